@@ -1,0 +1,26 @@
+// A bar that fills from the left, on a quad from -0.5 to 0.5. With "_RotValue" above 0 it bends into an arc of that
+// many degrees, whose middle is cut out to "_ClipValue" of its radius.
+uniform float _HPValue, _OutlineWidth, _RotValue, _ClipMode, _ClipValue, _Aspect;
+uniform vec4 _OutLineColor, _HPBarHighColor, _HPBarMedColor, _HPBarLowColor;
+
+in vec2 vUv;
+out vec4 oColor;
+
+void main() {
+    vec2 at = vUv;
+    float aspect = _Aspect;
+    if (_RotValue > 0.0) {
+        float inner = clamp(_ClipMode * _ClipValue, 0.0, 0.95);
+        float arc = radians(_RotValue);
+        at = vec2(atan(vUv.x, vUv.y) / arc, (length(vUv) * 2.0 - inner) / (1.0 - inner) - 0.5);
+        aspect = arc / (1.0 - inner);
+    }
+    float inside = min((0.5 - abs(at.x)) * aspect, 0.5 - abs(at.y));
+    float border = 0.1 + _OutlineWidth * 1.5;
+
+    vec3 fill = mix(_HPBarLowColor.rgb, _HPBarMedColor.rgb, smoothstep(0.2, 0.4, _HPValue));
+    fill = mix(fill, _HPBarHighColor.rgb, smoothstep(0.55, 0.75, _HPValue)) * (1.0 + 0.5 * at.y);
+    float along = 0.5 + at.x / (1.0 - 2.0 * border / aspect);
+    vec3 color = along < _HPValue ? fill : vec3(0.13, 0.12, 0.18);
+    oColor = vec4(inside < border ? _OutLineColor.rgb : color, 1.0) * (0.92 * step(0.0, inside));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/List.h"
+#include "engine/Engine.h"
+#include "engine/render/Bitmap.h"
+
+class Display;
+class DrawList;
+
+// Draws the scene through its Camera at the render height, then the overlays at the window's size. It keeps its
+// settings with or without a display, and touches GL only once it is attached to one.
+class Renderer : public System {
+public:
+    // Paints over the world with GL, into the framebuffer that is bound, whose size it is told.
+    using Overlay = std::function<void(int width, int height)>;
+
+    struct Counts {
+        int draws = 0;
+        int triangles = 0;
+    };
+
+    Renderer();
+    ~Renderer() override;
+
+    void Attach(Display& newDisplay);
+    bool IsAttached() const { return display != nullptr; }
+    // The window's size in pixels; 1280 x 720 without one.
+    int Width() const;
+    int Height() const;
+    float Aspect() const { return float(Width()) / float(Height()); }
+
+    int RenderHeight() const { return renderHeight; }
+    void SetRenderHeight(int pixels) { renderHeight = pixels; }
+    // The cap that the program hands to Display::Present.
+    int FrameRate() const { return frameRate; }
+    void SetFrameRate(int framesPerSecond) { frameRate = framesPerSecond; }
+
+    void AddOverlay(Overlay overlay) { overlays.push_back(std::move(overlay)); }
+
+    // ---- These throw without a display.
+
+    void Draw();
+    // The frame as Draw would show it.
+    Bitmap Capture();
+    // A list's triangles on a clear ground, with smooth edges. It may be called from an overlay: GL is left as found.
+    Bitmap Photograph(const DrawList& list, int width, int height);
+    // The photograph of an entry of assets/portraits, or else of the whole model of that name.
+    Bitmap Portray(const std::string& name, int width, int height);
+
+    // Of the last frame: the world, and what the overlays have added.
+    Counts counts;
+
+private:
+    struct Gl;
+
+    Gl& UseGl();
+    void DrawInto(unsigned framebuffer);
+
+    Display* display = nullptr;
+    std::unique_ptr<Gl> gl;
+    List<Overlay> overlays;
+    int renderHeight = 720;
+    int frameRate = 60;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+// An off-screen framebuffer with colour and depth.
+class GlTarget {
+public:
+    // `samples` above 0 smooths the edges of triangles; such a target can only be copied to one of its own size.
+    GlTarget(int width, int height, int samples = 0);
+    ~GlTarget();
+    GlTarget(const GlTarget&) = delete;
+    GlTarget& operator=(const GlTarget&) = delete;
+
+    void Bind() const;
+    // Stretches the colours over `other`, a framebuffer of that size, and leaves it bound.
+    void CopyTo(unsigned other, int otherWidth, int otherHeight) const;
+    Bitmap Read() const;
+
+    unsigned Id() const { return framebuffer; }
+
+    const int width;
+    const int height;
+    const int samples;
+
+private:
+    unsigned framebuffer = 0;
+    unsigned buffers[2] = {};
+};
