@@ -1,0 +1,66 @@
+#include "backend/storage/Schema.h"
+
+#include "backend/storage/Transaction.h"
+
+namespace backend {
+namespace {
+
+// Times are seconds since 1970, UTC.
+constexpr const char* statements[] = {
+    "CREATE TABLE IF NOT EXISTS locks (name TEXT PRIMARY KEY)",
+    "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
+
+    // state: 'open', 'blocked' by an operator, or 'closed' by its player.
+    R"(CREATE TABLE IF NOT EXISTS accounts (
+        id TEXT PRIMARY KEY, nickname TEXT UNIQUE, state TEXT NOT NULL, note TEXT NOT NULL, push_token TEXT,
+        created_at BIGINT NOT NULL))",
+    // The ways into an account: provider 'guest', 'social' or 'games'. A provider's identity has no account until a
+    // guest is linked to it.
+    R"(CREATE TABLE IF NOT EXISTS identities (
+        provider TEXT NOT NULL, name TEXT NOT NULL, password_hash TEXT NOT NULL, account TEXT,
+        token_hash TEXT UNIQUE, token_expires_at BIGINT,
+        failures BIGINT NOT NULL DEFAULT 0, retry_at BIGINT NOT NULL DEFAULT 0, PRIMARY KEY (provider, name)))",
+    "CREATE INDEX IF NOT EXISTS identities_by_account ON identities (account)",
+    // One login per account: two devices must not write whole rows over each other.
+    R"(CREATE TABLE IF NOT EXISTS logins (
+        account TEXT PRIMARY KEY, access_hash TEXT NOT NULL UNIQUE, access_expires_at BIGINT NOT NULL,
+        refresh_hash TEXT NOT NULL UNIQUE, refresh_expires_at BIGINT NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS logs (
+        account TEXT NOT NULL, type TEXT NOT NULL, columns TEXT NOT NULL, created_at BIGINT NOT NULL))",
+
+    R"(CREATE TABLE IF NOT EXISTS player_rows (
+        account TEXT NOT NULL, name TEXT NOT NULL, row_key TEXT NOT NULL, columns TEXT NOT NULL,
+        created_at BIGINT NOT NULL, updated_at BIGINT NOT NULL, PRIMARY KEY (account, name)))",
+
+    // Holds a week's scores until its rewards are posted.
+    R"(CREATE TABLE IF NOT EXISTS scores (
+        week BIGINT NOT NULL, ranking TEXT NOT NULL, account TEXT NOT NULL, score BIGINT NOT NULL,
+        reached_at BIGINT NOT NULL, PRIMARY KEY (week, ranking, account)))",
+    "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (week, ranking, score DESC, reached_at, account)",
+
+    // recipient: an account, or '' for everybody.
+    R"(CREATE TABLE IF NOT EXISTS posts (
+        id TEXT PRIMARY KEY, mailbox TEXT NOT NULL, recipient TEXT NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL,
+        item BIGINT NOT NULL, quantity BIGINT NOT NULL, final_rank BIGINT NOT NULL, created_at BIGINT NOT NULL,
+        expires_at BIGINT NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS posts_by_recipient ON posts (recipient, expires_at)",
+    "CREATE TABLE IF NOT EXISTS coupons (code TEXT PRIMARY KEY, credits BIGINT NOT NULL, expires_at BIGINT NOT NULL)",
+    // kind: 'post' or 'coupon'.
+    R"(CREATE TABLE IF NOT EXISTS claims (
+        account TEXT NOT NULL, kind TEXT NOT NULL, id TEXT NOT NULL, PRIMARY KEY (account, kind, id)))",
+
+    R"(CREATE TABLE IF NOT EXISTS chat_members (
+        account TEXT PRIMARY KEY, channel TEXT NOT NULL, last_text TEXT NOT NULL, repeats BIGINT NOT NULL,
+        active_at BIGINT NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS chat_lines (
+        channel TEXT NOT NULL, number BIGINT NOT NULL, nickname TEXT NOT NULL, text TEXT NOT NULL,
+        PRIMARY KEY (channel, number)))",
+};
+
+}  // namespace
+
+void CreateSchema(Transaction& sql) {
+    for (const char* statement : statements) sql.Run(statement);
+}
+
+}  // namespace backend
