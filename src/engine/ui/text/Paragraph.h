@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "base/Math.h"
+
+class Font;
+
+// A text as measured letters, ready to be broken into lines. All lengths are shares of the text size.
+class Paragraph {
+public:
+    static constexpr float LineHeight = 1.25f;
+    static constexpr float Baseline = 0.95f;  // below the top of a line; centres the capitals
+
+    struct Letter {
+        char32_t code;
+        float advance;
+        std::optional<Color> color;
+    };
+    struct Line {
+        size_t first, count;
+        float width;
+    };
+
+    Paragraph() = default;
+    // With `hasMarkup`, "[color=#ffc24b]these words[/color]" are coloured.
+    Paragraph(std::string_view text, const Font& font, float spacing, bool hasMarkup);
+
+    // Breaks at line feeds, and where a line would be wider than `width`: between words, or between ideographs. A word
+    // too long for a line of its own is split only if `splitsWords`.
+    std::vector<Line> Break(float width, bool splitsWords) const;
+
+    const Font& GetFont() const { return *font; }
+    std::span<const Letter> Letters() const { return letters; }
+    std::span<const Letter> Letters(const Line& line) const { return Letters().subspan(line.first, line.count); }
+    float UnbrokenWidth() const { return unbrokenWidth; }
+
+private:
+    size_t LineEnd(size_t first, float width, bool splitsWords) const;
+    Line Trimmed(size_t first, size_t end) const;
+
+    const Font* font = nullptr;
+    std::vector<Letter> letters;
+    float unbrokenWidth = 0;
+};
