@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "game/combat/actor/LivingEntityControl.h"
+
+class Equipment;
+class Weapon;
+struct SO_Equipment;
+
+// Dresses a fighter in its five pieces (weapon, head, body, arms, legs), each of which is one stat modifier.
+class EquipmentControl : public LivingEntityControl {
+public:
+    static constexpr int SlotCount = 5;
+
+    static void Describe(Schema<EquipmentControl>& schema);
+
+    void EquipWithSlot(int slot);
+    // The same, but the player wears its own piece even on a trial stage.
+    void TestEquipWithSlot(int slot);
+
+    Ref<Weapon> currentWeapon;
+    std::array<Ref<Equipment>, SlotCount> CurrentEquipment;
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+
+    const SO_Equipment& EquipmentOfRank(int slot, int rank) const;
+    const SO_Equipment* GetEquipmentEnemy(int slot) const;
+    float GetEquipmentValue(const SO_Equipment& record) const;
+    void ChangeEquip(const SO_Equipment& record);
+    void Equip(const SO_Equipment& record);
+    void Unequip(int slot);
+    Routine R_ShowWeapon();
+
+    List<const SO_Equipment*> so_Equipment_Enemy;  // a plain enemy's pieces by slot; the list may stop early
+};

@@ -1,0 +1,13 @@
+// The layers that fights are played on.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace Layers {
+inline const Layer Player{"PLAYER"};
+inline const Layer Enemy{"ENEMY"};
+inline const Layer Projectile{"PROJECTILE"};
+inline const Layer Obstacle{"OBSTACLE"};
+inline const Layer Destructible{"DESTRUCTIBLE"};
+inline const Layer Floor{"FLOOR"};
+}  // namespace Layers
