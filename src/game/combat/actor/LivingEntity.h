@@ -9,6 +9,7 @@
 #include "game/combat/actor/EquipmentControl.h"
 #include "game/combat/actor/FlagControl.h"
 #include "game/combat/actor/StatsControl.h"
+#include "game/core/hub/Ids.h"
 
 class AI;
 class Animator;
@@ -22,9 +23,6 @@ class Trail;
 class VitalQuad;
 class WeaponTrail;
 struct SO_CharacterInfo;
-
-// An agent's five lines of skill values.
-enum class SkillLine { Attack, Evade, Skill0, Skill1, Element };
 
 // A fighter: the player's agent, an enemy, a boss or an extra. It wires its parts together, owns its body and its look,
 // and offers what weapons, skills, elements, brains and the run controller do to it. Its node is at its feet.
