@@ -54,14 +54,14 @@ void Engine::RunFrame(float realSeconds) {
     workers->Collect(Time::RealNow());
     while (scheduler->BeginStep()) {
         scene->RunSteps();
+        RunPhase(Phase::Navigation);
         RunPhase(Phase::Physics);
         scheduler->EndStep();
     }
     scene->RunFrames();
     scheduler->ResumeTimedWaits();
     scene->RunStarts();
-    for (const Phase phase : {Phase::Graphs, Phase::Navigation, Phase::Animation, Phase::Interpolation})
-        RunPhase(phase);
+    for (const Phase phase : {Phase::Animation, Phase::Interpolation}) RunPhase(phase);
     scene->RunLateFrames();
     for (const Phase phase : {Phase::Cameras, Phase::Effects, Phase::Layout, Phase::Audio}) RunPhase(phase);
     if (draw) draw();

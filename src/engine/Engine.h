@@ -14,11 +14,10 @@ enum class Phase {
     Input,
     // finished workers; OnStart; then for each step that is due:
     //     OnStep
+    Navigation,
     Physics,
     //     waits for a step
     // OnFrame; waits for time or a frame, and delayed calls
-    Graphs,
-    Navigation,
     Animation,
     Interpolation,
     // OnLateFrame

@@ -10,7 +10,7 @@ NodeLibrary& NodeLibrary::Get() {
 }
 
 NodeLibrary::NodeLibrary() {
-    for (const char* folder : {"screens", "templates", "scenes"}) {
+    for (const char* folder : {"screens", "templates", "graphs", "scenes"}) {
         for (const std::string& name : Assets::Files(folder, ".xml")) {
             try {
                 Add(files.emplace_back(Assets::ReadXml(name)));
