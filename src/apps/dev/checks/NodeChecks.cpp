@@ -1,6 +1,7 @@
 #include "apps/dev/Playthrough.h"
 #include "apps/dev/Registry.h"
 #include "base/Log.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/NodeLibrary.h"
 #include "engine/scene/Scene.h"
 
@@ -19,17 +20,24 @@ void CheckBindings(const Node& root) {
     }
 }
 
-const Check scenes("scenes", "Every scene's fields, paths and bindings.", [](Playthrough& play) {
+void CheckClips(const Node& root) {
+    for (const Ref<Animator>& animator : root.GetAllInChildren<Animator>(Hidden::Include))
+        animator->Guard([&] { animator->CheckBindings(); });
+}
+
+const Check scenes("scenes", "Every scene's fields, paths, bindings and clip events.", [](Playthrough& play) {
     for (const auto& [name, element] : NodeLibrary::Get().Scenes()) {
         play.Launch();
-        CheckBindings(*Scene::CreateHidden(name));
+        const Ref<Node> scene = Scene::CreateHidden(name);
+        CheckBindings(*scene);
+        CheckClips(*scene);
     }
 });
 
 // A template that a field names is made at run time, so it must stand on its own; its bindings need not.
 const NameCheck templates(AssetKind::Template, [](const std::string& name) {
     if (!NodeLibrary::Get().Templates().contains(name)) return false;
-    Template(name).CreateHidden();
+    CheckClips(*Template(name).CreateHidden());
     return true;
 });
 

@@ -8,7 +8,7 @@ namespace {
 int WriteGallery(const ToolOptions& options) {
     std::map<std::string, std::function<void(Playthrough&)>> pages;
     for (const auto& [name, page] : GalleryPage::All()) pages[name] = page->run;
-    for (const fs::path script : fs::directory_iterator(Assets::Root().parent_path() / "tests/play/gallery"))
+    for (const fs::path& script : fs::directory_iterator(Assets::Root().parent_path() / "tests/play/gallery"))
         if (script.extension() == ".play") pages[script.stem()] = [=](Playthrough& play) { RunScript(play, script); };
 
     for (const auto& [name, draw] : pages) {
