@@ -43,12 +43,12 @@ vec3 Dim(vec3 color) {
 #ifdef DISSOLVE
 uniform sampler2D _NoiseTex;
 uniform vec4 _OutColor;
-uniform float _Cut, _CutHeight, _CutSpread, _NoiseTilling, _OutThickness, uFloor;
+uniform float _Cut, _CutHeight, _CutSpread, _NoiseTilling, _OutThickness;
 
 vec3 Dissolve(vec3 color) {
     vec3 block = floor(vPosition * _NoiseTilling * 0.4 + 0.37);
     float noise = textureLod(_NoiseTex, (block.xz + block.y * vec2(17.0, 29.0) + 0.5) / 64.0, 0.0).r;
-    float sweep = (vPosition.y - uFloor) / _CutHeight + length(vPosition.xz - uFocus.xz) * _CutSpread;
+    float sweep = (vPosition.y - uFocus.y) / _CutHeight + length(vPosition.xz - uFocus.xz) * _CutSpread;
     float level = 0.02 + 0.33 * noise + 0.63 * clamp(sweep, 0.0, 1.0);
     float edge = _OutThickness - 1.0;
     float front = (1.0 - _Cut) * (1.0 + edge);

@@ -20,6 +20,8 @@ struct PlacedMesh {
 
     // The same shape as a rigid mesh, in the space before `transform`.
     Mesh Bake() const;
+    // Where a vertex is in the world.
+    Vec3 VertexAt(size_t index) const;
 };
 
 // The colour of something see-through: at `additive` 0 it covers what is behind it, at 1 it adds its light.
@@ -72,6 +74,9 @@ public:
     std::span<const Corner> Corners() const { return corners; }
     std::span<const Batch> Batches() const { return batches; }
     int TriangleCount() const;
+
+    // As a share of the picture's height, so that a line is as thick near and far. Begin resets it.
+    float outlineWidth = 0;
 
 private:
     std::vector<uint32_t>& IndicesOf(const Material& material);

@@ -4,6 +4,7 @@
 
 #include "base/Math.h"
 
+class Data;
 struct Bitmap;
 
 // One of the shapes in assets/textures/sprites, which share a texture so that all particles take a single draw.
@@ -17,3 +18,5 @@ struct Sprite {
 
     int cell = 0;
 };
+
+void Read(const Data& data, Sprite& sprite);

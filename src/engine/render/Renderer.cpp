@@ -1,0 +1,124 @@
+#include "engine/render/Renderer.h"
+
+#include <optional>
+
+#include "engine/render/Camera.h"
+#include "engine/render/CameraShaker.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Portrait.h"
+#include "engine/render/gl/GlPainter.h"
+#include "engine/render/gl/GlStateKeeper.h"
+#include "engine/render/gl/GlTarget.h"
+
+namespace {
+
+constexpr int Samples = 4;
+constexpr unsigned WindowFramebuffer = 0;
+constexpr Color NoSceneColor = Color::FromBytes(29, 30, 43);
+
+GlTarget& Sized(std::optional<GlTarget>& target, int width, int height, int samples) {
+    if (!target || target->width != width || target->height != height || target->samples != samples)
+        target.emplace(width, height, samples);
+    return *target;
+}
+
+void ListScene(const Camera& camera, DrawList& list) {
+    const Ref<CameraShaker> shaker = camera.Get<CameraShaker>();
+    list.Begin(shaker ? shaker->Shaken(camera.GetView()) : camera.GetView());
+    Drawable::DrawAll(SceneRoot(), list);
+    if (camera.sky) list.AddSky(*camera.sky);
+}
+
+// Light that was added to nothing has no alpha, so a pixel is taken to be at least as solid as it is bright.
+void Straighten(Bitmap& bitmap) {
+    for (size_t index = 0; index < bitmap.pixels.size(); index += Bitmap::Channels) {
+        uint8_t* pixel = &bitmap.pixels[index];
+        pixel[3] = *std::max_element(pixel, pixel + Bitmap::Channels);
+        if (pixel[3] == 0) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * 255 / pixel[3];
+    }
+}
+
+}  // namespace
+
+struct Renderer::Gl {
+    GlPainter painter;
+    DrawList list;
+    std::optional<GlTarget> world;
+    std::optional<GlTarget> resolved;
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::Attach(Display& newDisplay) {
+    display = &newDisplay;
+}
+
+int Renderer::Width() const {
+    return display ? display->Width() : DisplayOptions().width;
+}
+
+int Renderer::Height() const {
+    return display ? display->Height() : DisplayOptions().height;
+}
+
+Renderer::Gl& Renderer::UseGl() {
+    if (!display) throw std::logic_error("there is no display to draw on");
+    if (!gl) gl = std::make_unique<Gl>();
+    return *gl;
+}
+
+void Renderer::Draw() {
+    UseGl();
+    DrawInto(WindowFramebuffer);
+}
+
+Bitmap Renderer::Capture() {
+    UseGl();
+    const GlTarget target(Width(), Height());
+    DrawInto(target.Id());
+    Bitmap bitmap = target.Read();
+    for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += Bitmap::Channels) bitmap.pixels[alpha] = 255;
+    return bitmap;
+}
+
+void Renderer::DrawInto(unsigned framebuffer) {
+    const Ref<Camera> camera = Camera::Main();
+    if (camera)
+        ListScene(*camera, gl->list);
+    else
+        gl->list.Begin({});
+    counts = {int(gl->list.Batches().size()), gl->list.TriangleCount()};
+
+    const int width = RoundToInt(Aspect() * float(renderHeight));
+    const GlTarget* world = &Sized(gl->world, width, renderHeight, getenv("MS") ? Samples : 0);
+    world->Bind();
+    gl->painter.Paint(gl->list, camera ? camera->background : NoSceneColor, float(Time::Now()));
+    if (world->samples > 0) {
+        world->CopyTo(Sized(gl->resolved, width, renderHeight, 0).Id(), width, renderHeight);
+        world = &*gl->resolved;
+    }
+    world->CopyTo(framebuffer, Width(), Height());
+    for (const Overlay& overlay : overlays) overlay(Width(), Height());
+}
+
+Bitmap Renderer::Photograph(const DrawList& list, int width, int height) {
+    if (!display) throw std::logic_error("there is no display to draw on");
+    const GlStateKeeper keeper;
+    const GlTarget target(width * 2, height * 2);
+    target.Bind();
+    UseGl().painter.Paint(list, {0, 0, 0, 0}, float(Time::Now()));
+    Bitmap large = target.Read();
+    Straighten(large);
+    return large.Halved();
+}
+
+Bitmap Renderer::Portray(const std::string& name, int width, int height) {
+    const Portrait portrait = Portrait::Named(name);
+    DrawList list;
+    portrait.Compose(list, float(width) / float(height));
+    return Photograph(list, width, height);
+}

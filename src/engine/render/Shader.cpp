@@ -1,0 +1,18 @@
+#include "engine/render/Shader.h"
+
+#include "engine/render/CatalogCache.h"
+
+void Shader::Describe(Schema<Shader>& schema) {
+    schema.Field("vertex", &Shader::vertex).Field("fragment", &Shader::fragment).Field("features", &Shader::features);
+    schema.Field("order", &Shader::order).Field("blends", &Shader::blends).Field("onTop", &Shader::onTop);
+    schema.Field("outline", &Shader::outline).Field("values", &Shader::values).Field("colors", &Shader::colors);
+    schema.Field("textures", &Shader::textures);
+}
+
+const Shader& Shader::Named(std::string_view name) {
+    return CachedEntry<Shader>("shaders", name, [&](const Data& entry) {
+        Shader shader = Read<Shader>(entry);
+        shader.name = name;
+        return shader;
+    });
+}

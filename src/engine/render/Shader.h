@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/OrderedMap.h"
+#include "engine/scene/Schema.h"
+
+// An entry of assets/shaders: how a kind of surface is drawn, and the values that its materials may set.
+struct Shader {
+    static void Describe(Schema<Shader>& schema);
+    // Throws AssetError when the entry is missing or wrong.
+    static const Shader& Named(std::string_view name);
+
+    std::string name;
+    std::string vertex = "world.vert";
+    std::string fragment;
+    List<std::string> features;  // defined for the preprocessor
+    int order = 0;
+    bool blends = false;
+    bool onTop = false;  // shows through whatever is in front
+    bool outline = false;
+    OrderedMap<std::string, float> values;
+    OrderedMap<std::string, Color> colors;
+    OrderedMap<std::string, std::string> textures;
+};
