@@ -1,0 +1,44 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/Sound.h"
+
+Audio::Audio() = default;
+
+Audio::~Audio() = default;
+
+void Audio::OpenDevice() {
+    mixer = Mixer::Open();
+}
+
+void Audio::Start(AudioSource& source, const Sound& sound, bool isOwn) {
+    // An effect that waited out a pause would sound long after its cause, with every other that was held.
+    if (isPaused && !source.ignoresPause && !source.isLooping) return;
+    voices.push_back({++lastId, &sound, &source, isOwn, 1 + random.Uniform(-sound.vary, sound.vary)});
+}
+
+void Audio::Stop(const AudioSource& source) {
+    std::erase_if(voices, [&](const Voice& voice) { return voice.isOwn && voice.source == &source; });
+}
+
+bool Audio::IsPlaying(const AudioSource& source) const {
+    return std::ranges::any_of(voices, [&](const Voice& voice) { return voice.source == &source; });
+}
+
+void Audio::Run(Phase phase) {
+    if (phase != Phase::Audio) return;
+    List<Mixer::Order> orders;
+    std::erase_if(voices, [&](Voice& voice) {
+        const AudioSource* source = voice.source.Get();
+        const bool isLooping = source && voice.isOwn && source->isLooping;
+        if (!isLooping && voice.seconds >= voice.sound->Seconds()) return true;
+        const bool isHeld = isPaused && !(source && source->ignoresPause);
+        const float rate = isHeld ? 0 : voice.detune * (source ? source->pitch : 1);
+        const float gain = !source ? 1 : source->isMuted ? 0 : source->volume;
+        voice.seconds += Time::RealDelta() * rate;
+        if (mixer) orders.push_back({voice.id, voice.sound, gain, rate, isLooping});
+        return false;
+    });
+    if (mixer) mixer->Follow(orders);
+}

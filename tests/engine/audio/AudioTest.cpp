@@ -1,0 +1,49 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synthesiser.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using AudioTest = EngineTest;
+
+Ref<AudioSource> Source(const std::string& attributes) {
+    return Make("<node><AudioSource " + attributes + "/></node>")->Get<AudioSource>();
+}
+
+TEST_F(AudioTest, ASourcePlaysForItsSoundsLengthWithNoDevice) {
+    const auto once = Source("sound='explosion' play-on-show='true'");
+    const auto fast = Source("sound='explosion' play-on-show='true' pitch='4'");
+    const auto loop = Source("sound='explosion' play-on-show='true' loop='true'");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(once->IsPlaying());
+    EXPECT_FALSE(fast->IsPlaying());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(once->IsPlaying());
+    EXPECT_TRUE(loop->IsPlaying());
+    loop->node->Hide();
+    EXPECT_FALSE(loop->IsPlaying());
+}
+
+TEST_F(AudioTest, ThePauseHoldsAllButTheSourceThatIgnoresIt) {
+    const auto held = Source("sound='explosion' play-on-show='true'");
+    const auto free = Source("sound='explosion' play-on-show='true'");
+    free->ignoresPause = true;
+    Engine::Use<Audio>().SetPaused(true);
+    const auto late = Source("sound='explosion' play-on-show='true'");
+    RunSeconds(2);
+    EXPECT_TRUE(held->IsPlaying());
+    EXPECT_FALSE(free->IsPlaying());
+    EXPECT_FALSE(late->IsPlaying()) << "it would otherwise sound when the pause ends";
+}
+
+TEST(Synthesiser, ANoteHasItsFrequency) {
+    const Samples samples = Synthesise(Tone{.pitch = Vec2(2), .sustain = 1, .release = 0.001f}, 220, 1);
+    int rises = 0;
+    for (std::size_t index = 1; index < samples.size(); ++index)
+        rises += samples[index - 1].x < 0 && samples[index].x >= 0;
+    EXPECT_NEAR(rises, 440, 1);
+}
+
+}  // namespace
