@@ -31,18 +31,18 @@ void Tone::Describe(Schema<Tone>& schema) {
         .Field("delay", &Tone::delay);
 }
 
-void Part::Describe(Schema<Part>& schema) {
-    schema.Field("tones", &Part::tones)
-        .Field("notes", &Part::notes)
-        .Field("step", &Part::step)
-        .Field("octave", &Part::octave)
-        .Field("followsChords", &Part::followsChords)
-        .Field("sections", &Part::sections)
-        .Field("gain", &Part::gain)
-        .Field("pan", &Part::pan)
-        .Field("echo", &Part::echo)
-        .Field("reverb", &Part::reverb)
-        .Field("pump", &Part::pump);
+void MusicPart::Describe(Schema<MusicPart>& schema) {
+    schema.Field("tones", &MusicPart::tones)
+        .Field("notes", &MusicPart::notes)
+        .Field("step", &MusicPart::step)
+        .Field("octave", &MusicPart::octave)
+        .Field("followsChords", &MusicPart::followsChords)
+        .Field("sections", &MusicPart::sections)
+        .Field("gain", &MusicPart::gain)
+        .Field("pan", &MusicPart::pan)
+        .Field("echo", &MusicPart::echo)
+        .Field("reverb", &MusicPart::reverb)
+        .Field("pump", &MusicPart::pump);
 }
 
 void Sound::Describe(Schema<Sound>& schema) {
@@ -67,7 +67,7 @@ const Sound& Sound::Named(const std::string& name) {
     return sounds[name] = std::move(sound);
 }
 
-List<std::string> Sound::WordsOf(const Part& part) {
+List<std::string> Sound::WordsOf(const MusicPart& part) {
     List<std::string> words;
     for (const Data& line : part.notes.AsList())
         for (std::string& word : Words(line.AsText()))
@@ -80,7 +80,7 @@ float Sound::MeasureSeconds() const {
     if (IsLoop()) return static_cast<float>(sectionCount * SectionBeats()) * BeatSeconds();
     float end = 0;
     for (const Tone& tone : tones) end = std::max(end, tone.delay + tone.seconds + tone.release);
-    for (const Part& part : parts)
+    for (const MusicPart& part : parts)
         end = std::max(end, static_cast<float>(WordsOf(part).Count()) * part.step * BeatSeconds());
     return end + (echo > 0 || reverb > 0 || !parts.empty() ? RingingSeconds : 0);
 }

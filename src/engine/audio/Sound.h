@@ -28,8 +28,8 @@ struct Tone {
 };
 
 // A line of music: a pattern of notes that an instrument repeats. docs/sound.md has the notation.
-struct Part {
-    static void Describe(Schema<Part>& schema);
+struct MusicPart {
+    static void Describe(Schema<MusicPart>& schema);
 
     List<Tone> tones;
     Data notes;
@@ -58,11 +58,11 @@ public:
     // A section is one round of the chords.
     int SectionBeats() const { return chords.Count() * BeatsPerBar; }
     // The words of a part's notes, without the bar lines.
-    static List<std::string> WordsOf(const Part& part);
+    static List<std::string> WordsOf(const MusicPart& part);
     float Seconds() const { return seconds; }
 
     List<Tone> tones;
-    List<Part> parts;
+    List<MusicPart> parts;
     float level = -20;  // loudness, in dB below full scale
     float vary = 0;     // how much the pitch differs from one playing to the next
     float echo = 0;

@@ -24,7 +24,7 @@ void AddTo(Samples& target, const Samples& source, std::size_t start, Vec2 gain)
 // Plays a part's pattern over and over into one track. A note that comes again is synthesised only once.
 class Player {
 public:
-    Player(const Sound& sound, const Part& part, std::size_t length)
+    Player(const Sound& sound, const MusicPart& part, std::size_t length)
         : sound(sound), part(part), words(Sound::WordsOf(part)), track(length) {}
 
     Samples Play() && {
@@ -88,7 +88,7 @@ private:
     }
 
     const Sound& sound;
-    const Part& part;
+    const MusicPart& part;
     List<std::string> words;
     Samples track;
     std::map<std::pair<float, int>, Samples> notes;
@@ -153,7 +153,7 @@ Samples Synthesise(const Sound& sound) {
     for (const Tone& tone : sound.tones) AddTo(mix, Synthesise(tone, 1, 0), SamplesIn(tone.delay), Vec2(1));
     AddTo(echoSend, mix, 0, Vec2(sound.echo));
     AddTo(reverbSend, mix, 0, Vec2(sound.reverb));
-    for (const Part& part : sound.parts) {
+    for (const MusicPart& part : sound.parts) {
         const Samples track = Player(sound, part, length).Play();
         const Vec2 gain = part.gain * Vec2(1 - part.pan, 1 + part.pan);
         AddTo(mix, track, 0, gain);

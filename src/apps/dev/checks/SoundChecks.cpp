@@ -29,7 +29,7 @@ void CheckSound(const std::string& name, const Data& entry) {
     }
     if (peak < 0.01f) entry.Fail(name + " is silent");
     if (sound.IsLoop() && ClicksAtTheLoop(samples)) entry.Fail(name + " clicks where it loops");
-    for (const Part& part : sound.parts) {
+    for (const MusicPart& part : sound.parts) {
         const float rounds =
             static_cast<float>(sound.SectionBeats()) / (static_cast<float>(Sound::WordsOf(part).Count()) * part.step);
         if (sound.IsLoop() && rounds != std::floor(rounds)) part.notes.Fail("these notes do not fill a section evenly");
