@@ -31,7 +31,7 @@ struct LayoutRules {
     const Extent& ExtentOn(int axis) const { return axis == 0 ? width : height; }
 
     Extent width, height;
-    std::optional<Alignment> anchor;  // the parent's `align` when there is none
+    std::optional<Alignment> anchorPoint;  // the parent's `align` when there is none
     Vec2 offset{0};
     Insets margin;
     bool isFloating = false;  // placed on the parent's whole box, outside its flow and its measure

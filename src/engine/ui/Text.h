@@ -33,7 +33,6 @@ private:
     struct Source {
         std::string literal, key, font;
         int languageVersion = -1;
-        bool operator==(const Source&) const = default;
     };
     struct Fitting {
         Vec2 room{-1};

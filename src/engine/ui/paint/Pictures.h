@@ -1,0 +1,20 @@
+// Turns a picture's name into pixels; docs/screens.md lists the kinds of name. Only photographs need a display.
+#pragma once
+
+#include <string>
+
+#include "engine/render/Bitmap.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/paint/Plate.h"
+
+namespace Pictures {
+
+bool Exists(const std::string& name);
+
+// Where the whole picture lies when it is fitted to a box.
+Rect Place(const std::string& name, const Rect& box, PictureFit fit);
+
+// At about this size: a drawing keeps its shape. Throws when there is no such picture.
+Bitmap Draw(const std::string& name, int width, int height);
+
+}  // namespace Pictures

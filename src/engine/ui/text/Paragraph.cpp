@@ -1,0 +1,92 @@
+#include "engine/ui/text/Paragraph.h"
+
+#include <limits>
+
+#include "engine/assets/Read.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/Utf8.h"
+
+namespace {
+
+constexpr std::u32string_view ColorStart = U"[color=", ColorEnd = U"[/color]";
+constexpr std::u32string_view NeverStartLine =
+    U"、。，．！？：；）」』】〉》・ー…〜ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)]%";
+constexpr std::u32string_view NeverEndLine = U"（「『【〈《([";
+constexpr float Tolerance = 0.001f;
+
+// Japanese and Chinese are written without blanks. Korean has them, and breaks there.
+bool IsIdeographic(char32_t code) {
+    return (code >= 0x3000 && code <= 0x30FF) || (code >= 0x3400 && code <= 0x9FFF) ||
+           (code >= 0xFF00 && code <= 0xFFEF);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (after == ' ') return false;
+    if (before == ' ') return true;
+    return (IsIdeographic(before) || IsIdeographic(after)) && NeverStartLine.find(after) == std::u32string_view::npos &&
+           NeverEndLine.find(before) == std::u32string_view::npos;
+}
+
+// Takes a tag off the front of the text, if there is one.
+bool TakeTag(std::u32string_view& text, std::optional<Color>& color) {
+    const size_t end = text.find(']');
+    if (text.starts_with(ColorEnd))
+        color.reset();
+    else if (text.starts_with(ColorStart) && end != std::u32string_view::npos)
+        color = Read<Color>(Utf8::Encode(text.substr(ColorStart.size(), end - ColorStart.size())));
+    else
+        return false;
+    text.remove_prefix(end + 1);
+    return true;
+}
+
+}  // namespace
+
+Paragraph::Paragraph(std::string_view text, const Font& font, float spacing, bool hasMarkup) : font(&font) {
+    const std::u32string codes = Utf8::Decode(text);
+    std::optional<Color> color;
+    for (std::u32string_view rest = codes; !rest.empty();) {
+        if (hasMarkup && rest.front() == '[' && TakeTag(rest, color)) continue;
+        const char32_t code = rest.front() == '\t' ? ' ' : rest.front();
+        rest.remove_prefix(1);
+        if (code >= ' ' || code == '\n')
+            letters.push_back({code, code == '\n' ? 0 : font.Advance(code) + spacing, color});
+    }
+    for (const Line& line : Break(std::numeric_limits<float>::infinity(), false))
+        unbrokenWidth = std::max(unbrokenWidth, line.width);
+}
+
+std::vector<Paragraph::Line> Paragraph::Break(float width, bool splitsWords) const {
+    std::vector<Line> lines;
+    size_t first = 0;
+    do {
+        const size_t end = LineEnd(first, width, splitsWords);
+        lines.push_back(Trimmed(first, end));
+        first = end;
+    } while (first < letters.size());
+    return lines;
+}
+
+size_t Paragraph::LineEnd(size_t first, float width, bool splitsWords) const {
+    size_t lastBreak = first;
+    float used = 0;
+    for (size_t index = first; index < letters.size(); ++index) {
+        const Letter& letter = letters[index];
+        if (letter.code == '\n') return index + 1;
+        if (index > first && MayBreakBetween(letters[index - 1].code, letter.code)) lastBreak = index;
+        used += letter.advance;
+        if (used <= width + Tolerance || letter.code == ' ') continue;
+        if (lastBreak > first) return lastBreak;
+        if (splitsWords && index > first) return index;
+    }
+    return letters.size();
+}
+
+// A line that was broken leaves its last blanks behind; the end of the text keeps them, since it may be typed on.
+Paragraph::Line Paragraph::Trimmed(size_t first, size_t end) const {
+    const bool isLast = end == letters.size();
+    while (end > first && (letters[end - 1].code == '\n' || (letters[end - 1].code == ' ' && !isLast))) --end;
+    Line line{first, end - first, 0};
+    for (const Letter& letter : Letters(line)) line.width += letter.advance;
+    return line;
+}
