@@ -29,6 +29,9 @@ private:
 
 using NodeParam = Param<Ref<Node>>;
 
+// The axes in which an action is given a direction.
+enum class Space { World, Self };
+
 // Something that a state of a graph does. The actions of a state are entered in the order they are written, and
 // their routines stop when it is left.
 class GraphAction : public Component {
@@ -57,6 +60,7 @@ protected:
     }
 
     Ref<Graph> graph;
+    NodeParam owner;
 
 private:
     void OnShow() final;
@@ -64,7 +68,6 @@ private:
     void OnStep() final;
     void OnHide() final;
 
-    NodeParam owner;
     bool isFinished = false;
     bool isEntering = false;
 };

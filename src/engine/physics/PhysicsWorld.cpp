@@ -264,7 +264,8 @@ bool PhysicsWorld::NoteTouch(Solid& a, Solid& b, Vec3 point) {
     const Pair pair(a.order, b.order);
     touching.push_back(pair);
     if (std::ranges::binary_search(wasTouching, pair)) return false;
-    newContacts.push_back({pair, a.collider, b.collider, point});
+    if (std::ranges::count(newContacts, pair, &NewContact::pair) == 0)
+        newContacts.push_back({pair, a.collider, b.collider, point});
     return true;
 }
 
@@ -272,10 +273,7 @@ void PhysicsWorld::DeliverContacts() {
     std::ranges::sort(touching);
     wasTouching = std::exchange(touching, {});
 
-    std::vector<NewContact> contacts = std::exchange(newContacts, {});
-    std::ranges::sort(contacts, {}, &NewContact::pair);
-    contacts.erase(std::ranges::unique(contacts, {}, &NewContact::pair).begin(), contacts.end());
-    for (const auto& [pair, a, b, point] : contacts) {
+    for (const auto& [pair, a, b, point] : std::exchange(newContacts, {})) {
         // Both hear of a contact, but something that an earlier one removed takes no further part.
         if (!a->IsActive() || !b->IsActive()) continue;
         const bool isTrigger = a->IsTrigger() || b->IsTrigger();

@@ -1,0 +1,43 @@
+#include "game/ai/warnings/ScopeIndicator.h"
+
+REGISTER_CLASS(ScopeIndicator);
+
+namespace {
+
+constexpr Vec3 emptyRound{0, 0.1f, 0}, fullRound{1, 0.1f, 1};
+constexpr Vec3 emptyRect{1, 0, 1}, fullRect{1};
+
+}  // namespace
+
+void ScopeIndicator::Describe(Schema<ScopeIndicator>& schema) {
+    schema.Field("scopeBase", &ScopeIndicator::scopeBase).Field("scopeAdd", &ScopeIndicator::scopeAdd);
+}
+
+void ScopeIndicator::OnShow() {
+    scopeAdd->SetLocalScale(emptyRound);
+}
+
+void ScopeIndicator::ShowScopeRound(const ScopeData& scopeData) {
+    ShowScope(scopeData, emptyRound, fullRound);
+}
+
+void ScopeIndicator::ShowScopeRect(const ScopeData& scopeData) {
+    ShowScope(scopeData, emptyRect, fullRect);
+}
+
+void ScopeIndicator::ShowScope(const ScopeData& scopeData, Vec3 emptyScale, Vec3 fullScale) {
+    CancelCall("HideScope");
+    node->SetPosition(scopeData.pos);
+    node->SetLocalScale({scopeData.scaleXZ.x, node->LocalScale().y, scopeData.scaleXZ.y});
+    node->Show();
+    RestartRoutine("R_Fill", R_Fill(emptyScale, fullScale, scopeData.time));
+    CallLater("HideScope", scopeData.time, [this] { HideScope(); });
+}
+
+Routine ScopeIndicator::R_Fill(Vec3 emptyScale, Vec3 fullScale, float seconds) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+        scopeAdd->SetLocalScale(Lerp(emptyScale, fullScale, elapsed / seconds));
+        co_await EndOfFrame();
+    }
+    scopeAdd->SetLocalScale(fullRound);
+}
