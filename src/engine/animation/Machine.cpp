@@ -33,7 +33,7 @@ struct MachineEntry {
         schema.Field("skeleton", &MachineEntry::skeleton).Field("style", &MachineEntry::style);
         schema.Field("realTime", &MachineEntry::isRealTime).Field("states", &MachineEntry::states);
         schema.Field("layers", &MachineEntry::layers).Field("bones", &MachineEntry::bones);
-        schema.Field("over", &MachineEntry::over);
+        schema.Field("except", &MachineEntry::except).Field("over", &MachineEntry::over);
     }
 
     const Skeleton* skeleton = nullptr;
@@ -41,7 +41,9 @@ struct MachineEntry {
     bool isRealTime = false;
     Data states;
     Data layers{Data::Kind::Map, {}};
-    Data bones, over;  // of a layer
+    // Of a layer
+    Data bones, over;
+    List<Data> except;
 };
 
 class LayerReader {
@@ -140,8 +142,10 @@ Machine::Layer ReadUpperLayer(const Data& data, Machine& machine) {
     }
     if (const Skeleton* skeleton = machine.cast.skeleton) {
         const int top = entry.bones.IsNull() ? 0 : skeleton->Get(entry.bones);
-        for (int bone = 0; bone < static_cast<int>(skeleton->bones.size()); ++bone)
-            layer.movesBone.push_back(skeleton->IsBelow(bone, top));
+        for (int bone = 0; bone < static_cast<int>(skeleton->bones.size()); ++bone) {
+            const auto excludes = [&](const Data& name) { return skeleton->IsBelow(bone, skeleton->Get(name)); };
+            layer.movesBone.push_back(skeleton->IsBelow(bone, top) && std::ranges::none_of(entry.except, excludes));
+        }
     }
     return layer;
 }
