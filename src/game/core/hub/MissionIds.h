@@ -28,6 +28,12 @@ inline constexpr int TutorialEnd = 10;
 inline constexpr int TimeSale = 12;
 }  // namespace GuideMission
 
+// What the tutorial has the player reach with the first agent: a level, and a level of one perk of the second skill.
+namespace Tutorial {
+inline constexpr int AgentLevel = 10;
+inline constexpr int SkillRank = 2, SkillLevel = 5;
+}  // namespace Tutorial
+
 namespace DailyMission {
 inline constexpr int Training = 0;
 inline constexpr int Event = 1;

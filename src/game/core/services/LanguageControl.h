@@ -1,19 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <unordered_map>
-
 #include "engine/scene/Component.h"
+#include "game/core/services/LanguageFile.h"
 
-// Holds the texts of the current language. The language file lists the languages in the order of their indices; each
-// holds its texts itself or includes a folder of them.
+// Holds the texts of the current language, for SDB::GetLang and for widgets that have a key.
 class LanguageControl : public Component {
 public:
-    using Texts = std::unordered_map<std::string, std::string>;
-    struct Language {
-        std::string id;  // as the device names it
-        Texts texts;
-    };
+    static constexpr const char* DefaultFile = "language/language.xml";
 
     static void Describe(Schema<LanguageControl>& schema);
     static Ref<LanguageControl> Instance() { return InstanceOf<LanguageControl>(); }
@@ -23,16 +16,16 @@ public:
     // Loads the device's language and stores it as the setting, or else loads the first.
     void GetCurrentLanguage();
     void GetCurrentLanguageWithIndex(int index);
-    // Fills allLangList, and leaves the last language as the current one.
+    // Fills allLangList, and leaves the last language's texts as the current ones.
     void GetAllLanguage();
 
     std::optional<std::string> GetCurrentLanguageText(const std::string& key) const;
     int GetLanguageIndex() const { return index_Language; }
 
-    List<Language> allLangList;
+    List<const LanguageFile::Texts*> allLangList;
 
 private:
-    std::string GameAsset = "language/language.xml";
+    std::string GameAsset = DefaultFile;
     int index_Language = 0;
-    const Texts* obj = nullptr;
+    const LanguageFile::Texts* obj = nullptr;
 };

@@ -533,6 +533,8 @@ private:
         Action afterChange = {};
     };
 
+    static constexpr const char* notiChannelID = "ZORVEK_NOTI";
+
     void OnCreate() override;
     void OnStart() override;
     void BuildRegistry();

@@ -1,0 +1,188 @@
+// The three currencies, the updates that save themselves, and the account's level and energy.
+#include "game/core/Platform.h"
+#include "game/core/hub/DateText.h"
+#include "game/data/facade/DBHelper.h"
+#include "game/data/facade/ExperienceCurve.h"
+#include "game/data/facade/Feedback.h"
+#include "game/hub/UIManager.h"
+#include "game/hub/top/UITOP.h"
+
+namespace {
+
+constexpr int AccountValue0 = 5000;
+constexpr float AccountValue1 = 0.005f;
+
+// An advert's reward is saved together with the missions and the time that it booked.
+Tables AdvertTables(const std::string& rewardTable) {
+    return {rewardTable, Table::MISSION1, Table::MISSION2, Table::TIME};
+}
+
+}  // namespace
+
+int DBHelper::GetCoin() {
+    return LoadDBtoInt(Table::MONEY, "COIN", "0");
+}
+
+int DBHelper::GetCredit() {
+    return LoadDBtoInt(Table::MONEY, "CREDIT", "0");
+}
+
+int DBHelper::GetPCoin() {
+    return LoadDBtoInt(Table::MONEY, "PCOIN", "0");
+}
+
+bool DBHelper::UpdateCoin(int deltaValue) {
+    return UpdateCurrency("COIN", "NOTI_COIN", "SHOP_COIN", deltaValue);
+}
+
+bool DBHelper::UpdateCredit(int deltaValue) {
+    return UpdateCurrency("CREDIT", "NEED_CREDIT", "SHOP_CREDIT", deltaValue);
+}
+
+bool DBHelper::UpdatePCoin(int deltaValue) {
+    return UpdateCurrency("PCOIN", "NEED_PCOIN", "SHOP_PCOIN", deltaValue);
+}
+
+bool DBHelper::UpdateCurrency(const std::string& column, const std::string& refusalKey, const std::string& gainKey,
+                              int deltaValue) {
+    const int balance = LoadDBtoInt(Table::MONEY, column, "0") + deltaValue;
+    if (balance < 0) {
+        Feedback::Notice(SDB::GetLang(refusalKey));
+        return false;
+    }
+    if (deltaValue > 0) Feedback::Notice(fmt::format("{} X {}", SDB::GetLang(gainKey), deltaValue));
+    SaveDB(Table::MONEY, column, balance);
+    return true;
+}
+
+bool DBHelper::UpdateResource(int index, int deltaValue, bool isNoti) {
+    switch (index) {
+        case Item::Coin: return UpdateCoin(deltaValue);
+        case Item::Credit: return UpdateCredit(deltaValue);
+        case Item::PremiumCoin: return UpdatePCoin(deltaValue);
+        default: return UpdateItemQty(index, deltaValue, isNoti);
+    }
+}
+
+void DBHelper::RewardCredit(int deltaValue) {
+    AddToColumn(Table::MONEY, "CREDIT", "0", deltaValue);
+}
+
+int DBHelper::GetResourceQty(int index) {
+    return index == Item::Coin ? GetCoin() : index == Item::Credit ? GetCredit() : GetInvenQty(index);
+}
+
+bool DBHelper::CheckResources(const List<ResourcesData>& price) {
+    return std::ranges::all_of(price,
+                               [&](const ResourcesData& cost) { return CheckResource(cost.index, cost.GetQty()); });
+}
+
+void DBHelper::CostResource(int index, int qty) {
+    if (index == Item::Coin || index == Item::Credit)
+        UpdateResource(index, -qty);
+    else
+        UpdateItemQty(index, -qty, false);
+}
+
+void DBHelper::UpdateCreditSyncWithCB(int deltaValue, Action action) {
+    QueueUpdate(
+        {.tables = {Table::MONEY}, .index = Item::Credit, .deltaValue = deltaValue, .afterChange = std::move(action)});
+}
+
+void DBHelper::UpdateCoinMissionSync(int deltaValue) {
+    QueueUpdate({AdvertTables(Table::MONEY), Item::Coin, deltaValue});
+}
+
+void DBHelper::UpdateCreditMissionSync(int deltaValue) {
+    QueueUpdate({AdvertTables(Table::MONEY), Item::Credit, deltaValue});
+}
+
+void DBHelper::UpdateItemTimeSync(int index, int deltaQty, bool isNoti) {
+    QueueUpdate({AdvertTables(Table::INVEN), index, deltaQty, isNoti});
+}
+
+// One at a time, or the load of one would erase the change of another.
+void DBHelper::QueueUpdate(SelfSavingUpdate update) {
+    queuedUpdates.push_back(std::move(update));
+    if (!updateRunner || updateRunner->IsDone()) updateRunner = RunQueuedUpdates();
+}
+
+Task<> DBHelper::RunQueuedUpdates() {
+    while (!queuedUpdates.empty()) {
+        const SelfSavingUpdate update = queuedUpdates.front();
+        queuedUpdates.RemoveAt(0);
+        co_await RunUpdate(update);
+    }
+}
+
+Task<> DBHelper::RunUpdate(SelfSavingUpdate update) {
+    if (co_await TR_LoadAsync({update.tables.front()}) == SDB::error) {
+        if (update.deltaValue <= 0) co_return;
+        // The advert is watched and the coupon spent, so the gain must not be dropped.
+        gainsToRetry.push_back(update);
+        co_return ShowSyncManagerWithAction([this] {
+            for (const SelfSavingUpdate& gain : std::exchange(gainsToRetry, {})) QueueUpdate(gain);
+        });
+    }
+    if (!UpdateResource(update.index, update.deltaValue, update.isNoti)) co_return;
+    co_await SaveOrReport(update.tables);
+    if (update.afterChange) Guard(update.afterChange);
+    if (SDB::UM && SDB::UM->UITop) SDB::UM->UITop->SetMoney();
+}
+
+int DBHelper::GetAccountLV() {
+    return LoadDBtoInt(Table::USER, "LV", "1");
+}
+
+void DBHelper::SetAccountLV(int value) {
+    SaveDB(Table::USER, "LV", value);
+}
+
+int DBHelper::GetAccountEXP() {
+    return LoadDBtoInt(Table::USER, "EXP", "0");
+}
+
+void DBHelper::SetAccountEXP(int value) {
+    SaveDB(Table::USER, "EXP", value);
+}
+
+int DBHelper::GetRequireAccountEXP(int level) {
+    return ExperienceCurve{AccountValue0, AccountValue1}.Required(level);
+}
+
+void DBHelper::AccountLevelUp(int deltaEXP) {
+    int experience = GetAccountEXP() + deltaEXP;
+    int level = GetAccountLV();
+    while (experience >= GetRequireAccountEXP(level)) experience -= GetRequireAccountEXP(level++);
+
+    SetStackMissionCompleted(MissionGroup::Achievement, Achievement::AccountLevels, level - GetAccountLV());
+    SetStackMissionCompleted(MissionGroup::Achievement, Achievement::AccountExperience, deltaEXP);
+    UpdateAccountEnergy(-deltaEXP);
+    SetAccountLV(level);
+    SetAccountEXP(experience);
+}
+
+int DBHelper::GetAccountEnergy() {
+    return LoadDBtoInt(Table::USER, "ENERGY", "50");
+}
+
+void DBHelper::UpdateAccountEnergy(int deltaValue) {
+    SaveDB(Table::USER, "ENERGY", std::max(GetAccountEnergy() + deltaValue, 0));
+}
+
+std::string DBHelper::GetAccountLastTime() {
+    return LoadDB(Table::USER, "TIME", NoDate);
+}
+
+void DBHelper::SetAccountLastTime(const std::string& time) {
+    SaveDB(Table::USER, "TIME", time);
+}
+
+void DBHelper::RegisterLocalNotification() {
+    const int missing = GetAccountMaxEnergy() - GetAccountEnergy();
+    if (missing <= 0) return;
+    device::Notifications& notifications = Platform::Get().notifications;
+    notifications.Cancel(notiID);
+    notiID =
+        notifications.Schedule(notiChannelID, "ZORVEK", SDB::GetLang("ENERGY_FULL"), missing * SDB::energyRegenTime);
+}

@@ -1,0 +1,16 @@
+// How the facade tells the player. Its work outlives scenes, so whatever shows these may be missing just now.
+#pragma once
+
+#include <string>
+
+#include "game/core/ui/PopControl.h"
+
+namespace Feedback {
+
+void Notice(const std::string& text);
+// Waits for a scene that has a pop-up.
+Task<> Pop(PopInfo request);
+// Lights the mark of "AGENT" or "MISSION" in the hub's bottom menu.
+void MarkBottomButton(const std::string& button);
+
+}  // namespace Feedback

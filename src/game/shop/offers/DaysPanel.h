@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// The seven days of an attendance reward.
+class DaysPanel : public Component {
+public:
+    void ShowDaysPanel();
+};
