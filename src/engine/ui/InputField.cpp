@@ -13,6 +13,7 @@ void InputField::Describe(Schema<InputField>& schema) {
         .Field("placeholder", &InputField::placeholder)
         .Field("limit", &InputField::limit)
         .Field("digits", &InputField::takesOnlyDigits)
+        .Field("secret", &InputField::isSecret)
         .Field("on-submit", &InputField::onSubmit)
         .Field("on-end-edit", &InputField::onEndEdit);
 }
@@ -87,7 +88,7 @@ void InputField::OnRelease(bool isTap) {
 
 void InputField::Refresh() {
     if (!label) return;
-    const std::u32string_view typed = codes;
+    const std::u32string typed = isSecret ? std::u32string(codes.size(), U'•') : codes;
     const std::string beforeCaret = Utf8::Encode(typed.substr(0, caret)) + composition;
     label->SetText(beforeCaret + Utf8::Encode(typed.substr(caret)));
     label->SetCaret(IsOn() ? std::optional(CharacterCount(beforeCaret)) : std::nullopt);

@@ -42,6 +42,7 @@ private:
     size_t caret = 0;
     int limit = 200;
     bool takesOnlyDigits = false;
+    bool isSecret = false;  // shows dots in place of what is typed
     Ref<Text> label;
     Ref<Text> placeholder;
 };

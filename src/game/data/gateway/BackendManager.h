@@ -50,6 +50,7 @@ public:
     void StartUp();
     void ChangeIntroStatus(IntroStatus state, const std::string& text);
     bool CheckIntroStatus(IntroStatus state) const { return stat == state; }
+    IntroStatus GetIntroStatus() const { return stat; }
     // The status line that the intro shows.
     void SetLog(const std::string& text) { strLog = text; }
     const std::string& GetLog() const { return strLog; }
@@ -155,10 +156,9 @@ private:
 
     void Enter(IntroStatus state);
     Task<> Init_Backend();
-    // A start-up step whose answer is dropped, with the task that awaits it, once a newer attempt has begun.
-    Task<backend::Answer> AskInAttempt(backend::Request request, bool isParallel = false);
-    Task<> StayInAttempt(int startedIn);
-    Task<std::optional<std::string>> GetVersion();
+    // Answers nothing when a newer start-up attempt has begun meanwhile.
+    Task<std::optional<backend::Answer>> AskInAttempt(backend::Request request, bool isParallel = false);
+    static std::string GetVersion(const backend::Answer& answer);
     void CheckVersion(const std::string& latest);
 
     Task<> CheckUser();
@@ -168,7 +168,7 @@ private:
     Task<> CustomLogin();
     bool SetGuestAccount(const std::string& id, const std::string& pw);
     std::string GetTokens();
-    void OnSignInRefused();
+    void OnSignedIn();
     Task<> LinkGuest(std::string token, std::string provider, int kind);
     Task<> LeaveAccount(backend::Request request, std::string label);
 
@@ -179,7 +179,7 @@ private:
     void InitPrivateTable0();
     void InitPrivateTable(int third);
     Task<bool> InitPrivateDB(std::string table);
-    void AddTableKey(const std::string& table, const std::string& key);
+    void AddTableKey(const std::string& table, const std::string& key, const char* logMark);
     Task<> InitSDB();
 
     std::string RowKey(const std::string& table) const;
@@ -197,7 +197,6 @@ private:
     std::map<std::string, std::string> dicTableKey;
 
     bool isClaiming = false;
-    int rankListRequest = 0;
     std::unique_ptr<backend::Chat> chat;
     List<std::string> channelIds;
 };

@@ -3,7 +3,7 @@
 #include "game/data/records/Row.h"
 
 // The record of one of the player's private tables: its single row, as it is in memory. The forty records differ only
-// in a new player's columns, which assets/records/tables.json lists under "DB_" and the table's name. Main thread only:
+// in a new player's columns, which assets/records/tables lists under "DB_" and the table's name. Main thread only:
 // the gateway copies a row before a worker sends it, and takes an answer over after the worker is done.
 class BDB {
 public:
@@ -27,6 +27,10 @@ public:
     Row GetParams();
 
     const Row& Columns() const { return dic; }
+
+    // Counts the saves of the whole row that were started. A load that a save has overtaken holds an older row than
+    // memory does, and must not replace it.
+    int saveCount = 0;
 
 private:
     std::string table;

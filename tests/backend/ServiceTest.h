@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "backend/client/Client.h"
+#include "backend/client/LocalTransport.h"
+#include "backend/client/Requests.h"
+#include "backend/service/Operator.h"
+#include "backend/service/Secrets.h"
+#include "base/Clock.h"
+#include "base/TemporaryFolder.h"
+
+using namespace backend;
+
+inline std::filesystem::path ProgramFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
+inline std::filesystem::path ContentFolder() {
+    return ProgramFolder().parent_path() / "assets/service";
+}
+
+inline Json Texts(std::initializer_list<std::pair<std::string, std::string>> values) {
+    Json columns = Json::object();
+    for (const auto& [name, text] : values) columns[name] = TaggedText(text);
+    return columns;
+}
+
+// A guest on a device of their own.
+struct TestPlayer {
+    explicit TestPlayer(Transport& transport)
+        : client(transport, {.loadLogin = [] { return ""; }, .saveLogin = [this](auto& value) { login = value; }}) {
+        Expect(Requests::SignUp(id, password, "test"));
+    }
+
+    Answer Send(const Request& request) { return client.Send(request); }
+    int StatusOf(const Request& request) { return Send(request).status; }
+
+    // The answer's value; throws on a failure.
+    Json Expect(const Request& request) {
+        const Answer answer = Send(request);
+        if (!answer.IsSuccess()) throw std::runtime_error(request.operation + " failed: " + answer.message);
+        return answer.value;
+    }
+
+    Requests::RowAddress Insert(const std::string& table, const Json& columns = Json::object()) {
+        return {table, Expect(Requests::InsertRow(table, columns)).at("inDate")};
+    }
+
+    std::string Column(const std::string& table, const std::string& name) {
+        return Expect(Requests::ReadRows(table)).at("rows").at(0).at(name).front();
+    }
+
+    std::string Account() { return Expect(Requests::UserInfo()).at("row").at("inDate"); }
+
+    const std::string id = Secrets::NewUniqueId();
+    const std::string password = Secrets::NewUniqueId();
+    std::string login;
+    Client client;
+};
+
+// The real service with the game's content, on a new database, at noon on a Wednesday.
+class ServiceTest : public testing::Test {
+protected:
+    ServiceTest() { Clock::Set(DateTime(2026, 1, 7, 12)); }
+    ~ServiceTest() override { Clock::Set(std::nullopt); }
+
+    static void SkipDays(double days) { Clock::Advance(days * DateTime::SecondsPerDay); }
+
+    TemporaryFolder folder;
+    const std::string database = folder / "service.db";
+    Service service{{.database = database, .contentFolder = ContentFolder(), .drawSeed = 1}};
+    LocalTransport transport{service};
+    Operator staff{service};
+};

@@ -1,0 +1,65 @@
+#include "backend/ServiceTest.h"
+#include "backend/client/Chat.h"
+#include "backend/client/FaultyTransport.h"
+
+namespace {
+
+using Clients = ServiceTest;
+using Lines = std::vector<std::string>;
+
+struct Chatter : TestPlayer {
+    Chatter(Transport& transport, const std::string& nickname, const std::string& channel) : TestPlayer(transport) {
+        Expect(Requests::SetNickname(nickname));
+        chat.SetRepeatNotice("Enough");
+        chat.SetHandlers(
+            {.onLine = [this](const Chat::Line& line) { heard.push_back(line.nickname + ": " + line.text); }});
+        chat.Join(channel);
+    }
+
+    Lines Listen() {
+        chat.Poll(1);
+        return std::exchange(heard, {});
+    }
+
+    Chat chat{client};
+    Lines heard;
+};
+
+TEST_F(Clients, ChatReachesItsChannelAndOnlyInThePoll) {
+    Chatter ann(transport, "Ann", "lobby"), bob(transport, "Bob", "lobby"), cy(transport, "Cy", "lounge");
+    ann.chat.Say("hi");
+    bob.chat.Say("hello");
+    EXPECT_TRUE(ann.heard.empty());
+    EXPECT_EQ(ann.Listen(), (Lines{"Ann: hi", "Bob: hello"}));
+    EXPECT_EQ(bob.Listen(), (Lines{"Ann: hi", "Bob: hello"}));
+    EXPECT_EQ(cy.Listen(), Lines{});
+
+    cy.chat.Leave();
+    cy.chat.Join("lobby");
+    for (int i = 0; i < 4; ++i) ann.chat.Say("spam");
+    EXPECT_EQ(cy.Listen(), Lines(3, "Ann: spam")) << "neither earlier lines nor the fourth repeat";
+    EXPECT_EQ(std::ranges::count(ann.Listen(), "SYSTEM: Enough"), 1);
+}
+
+TEST_F(Clients, APlannedFaultStrikesTheFirstRequestThatFitsOnce) {
+    double stalled = 0;
+    FaultyTransport faulty(transport, [&](double seconds) { stalled += seconds; });
+    TestPlayer player(faulty);
+    using Effect = FaultyTransport::Effect;
+    faulty.Plan({Effect::Fail, {"row.read"}, "USER"});
+    faulty.Plan({Effect::Expire, {"account.info"}});
+    faulty.Plan({Effect::Hang, {"service.time"}, "", 7});
+
+    EXPECT_EQ(player.StatusOf(Requests::ReadRows("MONEY")), 200);
+    EXPECT_EQ(player.StatusOf(Requests::ReadRows("USER")), 503);
+    EXPECT_EQ(player.StatusOf(Requests::ReadRows("USER")), 200);
+    EXPECT_EQ(player.Send(Requests::UserInfo()).errorCode, "401");
+    EXPECT_EQ(player.StatusOf(Requests::ServerTime()), 200);
+    EXPECT_EQ(stalled, 7);
+
+    faulty.SetOnline(false);
+    EXPECT_FALSE(player.client.IsReachable());
+    EXPECT_FALSE(player.Send(Requests::ServerTime()).IsSuccess());
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <thread>
+
+#include "backend/ServiceTest.h"
+
+namespace {
+
+using Rows = ServiceTest;
+
+TEST_F(Rows, UpdatesMergeAndReadsAddTheServicesOwnColumns) {
+    TestPlayer player(transport);
+    EXPECT_TRUE(player.Expect(Requests::ReadRows("MONEY")).at("rows").empty());
+    const auto money = player.Insert("MONEY", Texts({{"COIN", "5"}, {"CREDIT", "'; --"}}));
+    const auto stage = player.Insert("STAGE");
+    player.Expect(Requests::UpdateRow({money, {{"COIN", TaggedNumber(7)}}}));
+    player.Expect(Requests::UpdateRow({stage, Json::object()}));
+
+    const Json rows = player.Expect(Requests::TransactionRead({stage, money})).front();
+    const Json noon = TaggedText("2026-01-07T12:00:00.000Z");
+    EXPECT_EQ(rows[0].size(), 3u);
+    EXPECT_EQ(rows[1], (Json{{"COIN", {{"N", "7"}}},
+                             {"CREDIT", {{"S", "'; --"}}},
+                             {"client_date", noon},
+                             {"inDate", TaggedText(money.rowKey)},
+                             {"updatedAt", noon}}));
+
+    player.Expect(Requests::DeleteRow(money));
+    EXPECT_TRUE(player.Expect(Requests::ReadRows("MONEY")).at("rows").empty());
+}
+
+TEST_F(Rows, ABadRequestChangesNothing) {
+    TestPlayer player(transport), other(transport);
+    const auto money = player.Insert("MONEY", Texts({{"COIN", "5"}}));
+    const auto user = player.Insert("USER");
+    const auto foreign = other.Insert("USER", Texts({{"LV", "1"}}));
+    const Requests::RowUpdate rich = {money, Texts({{"COIN", "999"}})};
+    const auto afterGoodWrite = [&](Requests::RowUpdate bad) { return Requests::TransactionWrite({rich, bad}); };
+
+    const struct {
+        const char* what;
+        Request request;
+        int status;
+    } cases[] = {
+        {"six tables", Requests::TransactionWrite({rich, rich, rich, rich, rich, rich}), 400},
+        {"an unknown table", afterGoodWrite({{"SECRETS", user.rowKey}, Json::object()}), 404},
+        {"SQL as a table", afterGoodWrite({{"USER'; DROP TABLE player_rows; --", user.rowKey}, Json::object()}), 400},
+        {"another's row", afterGoodWrite({foreign, Texts({{"LV", "99"}})}), 404},
+        {"reading another's row", Requests::TransactionRead({foreign}), 404},
+        {"deleting another's row", Requests::DeleteRow(foreign), 404},
+        {"oversized text", afterGoodWrite({user, Texts({{"NAME", std::string(9000, 'x')}})}), 400},
+        {"broken UTF-8", afterGoodWrite({user, Texts({{"NAME", "\xc3\x28"}})}), 400},
+        {"an untagged column", afterGoodWrite({user, {{"LV", 3}}}), 400},
+        {"a number that is none", afterGoodWrite({user, {{"LV", {{"N", "x"}}}}}), 400},
+        {"the service's column", afterGoodWrite({user, Texts({{"inDate", "x"}})}), 400},
+        {"a second row", Requests::InsertRow("MONEY", rich.columns), 409},
+        {"no arguments", {"transaction.write", Json()}, 400},
+        {"an unknown operation", {"row.steal"}, 404},
+    };
+    for (const auto& [what, request, status] : cases) {
+        EXPECT_EQ(player.StatusOf(request), status) << what;
+        EXPECT_EQ(player.Column("MONEY", "COIN"), "5") << what;
+        EXPECT_EQ(other.Column("USER", "LV"), "1") << what;
+    }
+}
+
+TEST_F(Rows, OverlappingUpdatesOfOneRowAllArrive) {
+    TestPlayer player(transport);
+    const auto row = player.Insert("INVEN");
+    {
+        std::vector<std::jthread> writers;
+        for (int i = 0; i < 16; ++i)
+            writers.emplace_back(
+                [&, i] { player.Send(Requests::UpdateRow({row, Texts({{"R" + std::to_string(i), "1"}})})); });
+    }
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(player.Column("INVEN", "R" + std::to_string(i)), "1");
+}
+
+TEST_F(Rows, DrawsFollowTheirWeights) {
+    TestPlayer player(transport);
+    EXPECT_TRUE(player.Expect(Requests::Draw("codex", 1)).front().contains("key"));
+    EXPECT_EQ(player.StatusOf(Requests::Draw("codex", 0)), 400);
+    EXPECT_EQ(player.StatusOf(Requests::Chart("../service")), 400);
+
+    const Content::DrawTable& table = service.content.draws.at("codex");
+    std::map<Json, int> counts;
+    for (int batch = 0; batch < 200; ++batch) {
+        const Json answer = player.Expect(Requests::Draw("codex", 100));
+        for (const Json& element : answer.front()) ++counts[element];
+    }
+    const double drawsPerWeight = 20000.0 / std::accumulate(table.weights.begin(), table.weights.end(), 0);
+    for (std::size_t i = 0; i < table.elements.size(); ++i) {
+        const double expected = table.weights[i] * drawsPerWeight;
+        EXPECT_NEAR(counts[table.elements[i]], expected, 5 * std::sqrt(expected)) << table.elements[i];
+    }
+}
+
+}  // namespace
