@@ -9,6 +9,7 @@ namespace {
 
 constexpr float RoundCrease = 65;  // degrees; keeps six sides smooth and a lid's edge hard
 constexpr float AngularCrease = 20;
+constexpr float HairRoundness = 0.55f;  // locks are lit mostly as the head under them is, not each as a lump
 constexpr float LiningGap = 0.012f;
 constexpr float DecalLift = 0.014f;
 constexpr float JointSoftness = 0.3f;  // the share of a bone's length over which the next one takes over
@@ -115,6 +116,8 @@ Mesh Paint(const Surface& surface, const Part& part, const Palette& palette) {
                           .outline = part.IsFlat() ? Vec3(0) : corners.Normal(corner, facing, 180),
                           .blend = point.blend,
                           .bones = {Unbound, Unbound}};
+            if (!part.lock.empty())
+                vertex.normal = Normalized(glm::mix(vertex.normal, Normalized(point.position), HairRoundness));
             const float faded = Clamp01((point.along - part.fadeFrom) / (1 - part.fadeFrom));
             SetPaint(vertex, fade ? glm::mix(paint, *fade, faded) : paint);
             mesh.indices.push_back(indexOf(corner, vertex));

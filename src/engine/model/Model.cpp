@@ -101,7 +101,7 @@ void AddMirrorImage(Mesh& mesh, const Skeleton* skeleton) {
 Mesh Build(const Data& data, Surroundings around, bool isUsed) {
     if (++around.nesting > MaxNesting) data.Fail("this model uses itself");
     const Part part = Part::From(data, around.style);
-    if (part.level < part.since || part.level > part.until) return {};
+    if (around.style.level < part.since || around.style.level > part.until) return {};
     isUsed ? around.palette.Complete(part.palette) : around.palette.Override(part.palette);
     const Part start = AtWeight(part, part.blend0), end = AtWeight(part, part.blend100);
 

@@ -145,7 +145,9 @@ Surface Extrusion(const std::vector<Vec2>& outline, float depth, float bevel, fl
     rings.push_back(Inset(outline, 0, rim / 2));
     rings.push_back(Inset(outline, 0, -rim / 2));
     if (bevel > 0) rings.push_back(Inset(outline, bevel, -depth / 2));
-    return Surface::FromRings(rings, Surface::Ends::Capped);
+    Surface surface = Surface::FromRings(rings, Surface::Ends::Capped);
+    surface.FadeDownwards();
+    return surface;
 }
 
 Surface Box(const Vec3& size, float bevel) {

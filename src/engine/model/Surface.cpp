@@ -1,7 +1,6 @@
 #include "engine/model/Surface.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -42,13 +41,18 @@ Surface Surface::FromRings(std::span<const Ring> rings, Ends ends) {
 
 Surface Surface::FromPolygon(const Ring& polygon) {
     Surface surface;
-    const auto [bottom, top] = std::ranges::minmax(polygon | std::views::transform([](const Vec3& p) { return p.y; }));
     std::vector<int> loop;
-    for (const Vec3& position : polygon)
-        loop.push_back(surface.AddPoint(position, (top - position.y) / std::max(top - bottom, WeldDistance)));
+    for (const Vec3& position : polygon) loop.push_back(surface.AddPoint(position, 0));
+    surface.FadeDownwards();
     surface.Fill(loop, 0);
     surface.FaceTowards({0, 0, 1});
     return surface;
+}
+
+void Surface::FadeDownwards() {
+    const auto [bottom, top] = std::ranges::minmax(points, {}, [](const Point& point) { return point.position.y; });
+    const float height = std::max(top.position.y - bottom.position.y, WeldDistance);
+    for (Point& point : points) point.along = (top.position.y - point.position.y) / height;
 }
 
 Vec3 Surface::Normal(const Face& face) const {

@@ -36,6 +36,8 @@ public:
 
     // Twice as long as the face's area.
     Vec3 Normal(const Face& face) const;
+    // Makes the top the shape's start and the bottom its end.
+    void FadeDownwards();
     // Turns every face to the side of `direction`.
     void FaceTowards(const Vec3& direction);
 
