@@ -16,7 +16,8 @@ uniform sampler2D _MainTex;
 uniform float _Tiling;
 
 vec3 Surface() {
-    return vColor.rgb * texture(_MainTex, vPosition.xz * vec2(_Tiling, -_Tiling) + 0.5).rgb;
+    vec3 pattern = texture(_MainTex, vPosition.xz * vec2(_Tiling, -_Tiling) + 0.5).rgb;
+    return vColor.rgb * mix(pattern, vec3(1.0), vNormal.w);
 }
 #else
 vec3 Surface() {

@@ -20,6 +20,8 @@ class Door : public Border {
 public:
     void SetLink(Ref<NavLink> newLink);
     void SetActiveLink(bool isActive);
+    void OpenDoor();
+    void CloseDoor();
     // Turns the collider into the threshold or into a barrier.
     void SetPassable(bool isOpen, float tileSize);
 

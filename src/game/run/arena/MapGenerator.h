@@ -3,12 +3,12 @@
 #include "base/OrderedMap.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
+#include "game/run/arena/MoteField.h"
 #include "game/run/arena/aRoom.h"
 
 class MapIndicator;
-class ModelRenderer;
-class MoteField;
 class NavSurface;
+struct Mesh;
 
 // A building piece and its cumulative chance in percent: the ratios of a list ascend to 100.
 struct Parts {
@@ -16,6 +16,7 @@ struct Parts {
 
     float ratio = 100;
     Template piece;
+    ModelName model;  // when given, the piece wears this, so that one template serves many looks
 };
 
 // What one map is built from.
@@ -26,9 +27,10 @@ struct PartsList {
     List<Parts> listWall;
     List<Parts> listDoor;
     List<Parts> listObject;  // the last is the breakable crate
-    Template foundation;     // hangs below each room, stretched to its size
+    List<Parts> listLedge;   // carries the ring of walls, and hangs down into the void
+    Parts backdrop;          // floats below each room
     Material sky;
-    Color glow;
+    MoteField::Look motes;
 };
 
 // Makes the arena of a run, a tree of rooms joined by doors, and dissolves it in and out in place of the hub's centre
@@ -61,6 +63,8 @@ public:
     void BakeRuntime();
     // Requests within a second of each other cause one bake.
     void DelayBakeRuntime();
+    // A quad facing +z that reaches `width` and `height` from its middle.
+    static Mesh CreateMesh(float width, float height);
 
     // ---- Showing (MapGeneratorShowing.cpp)
 
@@ -107,17 +111,19 @@ private:
     void GenerateGround();
     void GenerateWall();
     void GenerateWallSide(int side, Node& walls);
+    void GenerateLedge();
     void AddWallColliders(int side, Node& container);
     void GenerateObject();
-    Ref<Node> PlacePiece(const Template& piece, Vec3 position, Node& parent) const;
-    Ref<Node> PlacePiece(const List<Parts>& list, Coord tile, Node& parent) const;
+    void PlaceObject(const Parts& parts, Coord tile, Node& parent);
+    Ref<Node> PlacePiece(const Parts& parts, Coord tile, Node& parent) const;
+    static const Parts& Pick(const List<Parts>& list) { return list[GetRandomIndex(list)]; }
 
     void InitMaterials();
-    void SetSky(const Material& sky);
     Routine R_Show();
     Routine R_Hide();
-    Routine R_Dissolve(Ref<Node> root, float from, float to);
-    void SetCut(Node& root, float cut, const std::string& shader) const;
+    Routine R_Dissolve(Ref<Node> root, float from, float to, float speed);
+    Routine R_ChangeSky(Material sky);
+    void SetCut(Node& root, float cut) const;
 
     Routine R_MoveDoors(bool isOpen);
     List<Ref<Door>> WorkingDoors() const;
@@ -134,6 +140,7 @@ private:
     std::string shader_Main_Standard = "ZORVEK/Environment/DiffuseTilling";
     std::string noiseSquare = "noise";
     Material centerSky;
+    MoteField::Look centerMotes;
     float dissolveSpeed_Center = 0.7f;
     float dissolveSpeed_Map = 0.7f;
 

@@ -43,6 +43,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    void GrowBeyond(int side);
     Vec3 SpawnAt(Coord tile) const;
     Vec3 SpawnAtSide(int direction, int beyond) const;
     Coord DrawFreeTile(Coord min, Coord max) const;

@@ -9,6 +9,10 @@ class VirtualCamera;
 // Chooses among the scene's three cameras: the hub's, the one that frames a fight, and the close-up of a boss.
 class CMControl : public Component {
 public:
+    // The room left round the player while it fights, and while it walks between rooms.
+    static constexpr float FightingRadius = 6;
+    static constexpr float RoamingRadius = 12;
+
     static void Describe(Schema<CMControl>& schema);
     static Ref<CMControl> Instance() { return InstanceOf<CMControl>(); }
 

@@ -1,0 +1,3 @@
+#include "game/run/arena/Tile.h"
+
+REGISTER_CLASS(Tile);
