@@ -2,20 +2,44 @@
 
 #include "engine/scene/Component.h"
 
-// A request for the pop-up. Only the buttons that have an action are shown.
+class Animator;
+class Button;
+class Image;
+class Text;
+class Widget;
+
+// What a pop-up shows. A button appears only when it has an action, and starts closing the pop-up before it runs that.
 struct PopInfo {
-    Picture sprite_Background, sprite_icon;
+    using Action = std::function<void()>;
+
+    Picture sprite_Background, sprite_icon;  // an empty one keeps the last pop-up's
     std::string str_Title, str_Desc;
-    std::function<void()> UA_OK, UA_CANCEL, UA_RETRY, UA_RESTART;
+    Action UA_OK, UA_CANCEL, UA_RETRY, UA_RESTART;
 };
 
-// The one modal pop-up. A button starts closing it, and then runs its action.
+// The scene's one modal pop-up.
 class PopControl : public Component {
 public:
+    static void Describe(Schema<PopControl>& schema);
     static Ref<PopControl> Instance() { return InstanceOf<PopControl>(); }
+
+    // Replaces the pop-up that is open or closing.
+    void Pop(const PopInfo& request);
+    // The usual question, with OK and CANCEL.
+    void Ask(const std::string& question, PopInfo::Action onOK, PopInfo::Action onCancel = Empty);
+    void HidePop();
     // The action of a button that only closes.
     static void Empty();
 
-    void Pop(const PopInfo& request);
-    void HidePop();
+    int count = 0;  // above 0 while the pop-up is up
+
+private:
+    void Bind(Button& button, const PopInfo::Action& action);
+    Routine R_Hide();
+
+    Ref<Widget> dialog;
+    Ref<Animator> anim;
+    Ref<Image> img_Background, img_icon;
+    Ref<Text> text_Title, text_Desc;
+    Ref<Button> button_OK, button_CANCEL, button_RETRY, button_RESTART;
 };

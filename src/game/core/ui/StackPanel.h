@@ -1,11 +1,20 @@
 #pragma once
 
+#include <queue>
+
 #include "engine/scene/Component.h"
 
-// Shows one-line notices one after another.
+// One-line notices, for refusals and short confirmations. They appear one after another below this node.
 class StackPanel : public Component {
 public:
+    static void Describe(Schema<StackPanel>& schema);
     static Ref<StackPanel> Instance() { return InstanceOf<StackPanel>(); }
 
-    void AddSPanel(std::string text);
+    void AddSPanel(const std::string& text);
+
+private:
+    Routine R_ShowNotices();
+
+    Template entity_Prefab;
+    std::queue<std::string> queue;
 };

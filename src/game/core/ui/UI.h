@@ -4,8 +4,10 @@
 
 class Animator;
 
-// The base of the game's screens.
+// The base of the screens that have an animator.
 class UI : public Component {
 public:
+    static void Describe(Schema<UI>& schema);
+
     Ref<Animator> anim;
 };

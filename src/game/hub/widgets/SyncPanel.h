@@ -4,8 +4,10 @@
 
 class Image;
 
-// Shown while the game waits for the server.
+// The overlay that shows while the server is being waited for. SDB::ActiveSyncPanel drives it.
 class SyncPanel : public Component {
 public:
-    Ref<Image> img;  // catches touches
+    static void Describe(Schema<SyncPanel>& schema);
+
+    Ref<Image> img;  // covers the screen, and catches touches while it is solid
 };

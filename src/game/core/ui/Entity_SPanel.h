@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Text;
+
+// One notice of the StackPanel, which removes itself after a few real seconds.
+class Entity_SPanel : public Component {
+public:
+    static void Describe(Schema<Entity_SPanel>& schema);
+
+    void ShowSPanel(const std::string& text);
+
+private:
+    Routine R_Live();
+
+    Ref<Text> text_Message;
+};

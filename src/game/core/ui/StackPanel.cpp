@@ -1,0 +1,32 @@
+#include "game/core/ui/StackPanel.h"
+
+#include "game/core/hub/SDB.h"
+#include "game/core/services/SoundManager.h"
+#include "game/core/ui/Entity_SPanel.h"
+
+REGISTER_CLASS(StackPanel);
+
+namespace {
+
+constexpr float SecondsApart = 0.5f;
+
+}  // namespace
+
+void StackPanel::Describe(Schema<StackPanel>& schema) {
+    schema.Field("entity_Prefab", &StackPanel::entity_Prefab).Operation("AddSPanel", &StackPanel::AddSPanel);
+}
+
+void StackPanel::AddSPanel(const std::string& text) {
+    queue.push(text);
+    RestartRoutine("R_ShowNotices", R_ShowNotices());
+}
+
+Routine StackPanel::R_ShowNotices() {
+    co_await Seconds(SecondsApart);
+    if (SDB::SM) SDB::SM->PlaySFX(Sfx::Notice);
+    while (!queue.empty()) {
+        entity_Prefab.Create(node)->Get<Entity_SPanel>()->ShowSPanel(queue.front());
+        queue.pop();
+        co_await Seconds(SecondsApart);
+    }
+}

@@ -1,0 +1,7 @@
+#include "game/core/ui/UI.h"
+
+#include "engine/animation/Animator.h"
+
+void UI::Describe(Schema<UI>& schema) {
+    schema.Field("anim", &UI::anim);
+}

@@ -1,0 +1,40 @@
+#include "game/hub/widgets/HelpPanel.h"
+
+#include "base/Format.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Text.h"
+#include "game/core/hub/SDB.h"
+#include "game/core/services/TimeScaler.h"
+
+REGISTER_CLASS(HelpPanel);
+
+void HelpPanel::Describe(Schema<HelpPanel>& schema) {
+    schema.Field("pageList", &HelpPanel::pageList).Field("anim", &HelpPanel::anim).Field("text_Page", &HelpPanel::text_Page)
+        .Operation("OnTouch", &HelpPanel::OnTouch);
+}
+
+void HelpPanel::OnTouch() {
+    if (pageList.HasIndex(indexPage + 1))
+        OnNext();
+    else
+        OnLast();
+}
+
+void HelpPanel::OnNext() {
+    ShowPage(indexPage + 1);
+    anim->SetTrigger("NEXT" + ToText(indexPage));
+}
+
+void HelpPanel::OnLast() {
+    anim->SetTrigger("IDLE");
+    ShowPage(0);
+    node->Hide();
+    SDB::TS->ResumeTime();
+}
+
+void HelpPanel::ShowPage(int index) {
+    pageList[indexPage]->Hide();
+    indexPage = index;
+    pageList[indexPage]->Show();
+    text_Page->SetText(fmt::format("[ {} / {} ]", indexPage + 1, pageList.Count()));
+}
