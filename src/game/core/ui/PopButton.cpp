@@ -4,7 +4,9 @@ REGISTER_CLASS(PopButton);
 REGISTER_CLASS(FuncPopUp);
 
 void PopButton::Describe(Schema<PopButton>& schema) {
-    schema.Field("PopObject", &PopButton::PopObject).Operation("OnPop", &PopButton::OnPop).Operation("OnClose", &PopButton::OnClose);
+    schema.Field("PopObject", &PopButton::PopObject)
+        .Operation("OnPop", &PopButton::OnPop)
+        .Operation("OnClose", &PopButton::OnClose);
 }
 
 void FuncPopUp::Describe(Schema<FuncPopUp>& schema) {

@@ -16,11 +16,16 @@ constexpr float ClosingSeconds = 0.3f;
 }  // namespace
 
 void PopControl::Describe(Schema<PopControl>& schema) {
-    schema.Field("dialog", &PopControl::dialog).Field("anim", &PopControl::anim)
-        .Field("img_Background", &PopControl::img_Background).Field("img_icon", &PopControl::img_icon)
-        .Field("text_Title", &PopControl::text_Title).Field("text_Desc", &PopControl::text_Desc)
-        .Field("button_OK", &PopControl::button_OK).Field("button_CANCEL", &PopControl::button_CANCEL)
-        .Field("button_RETRY", &PopControl::button_RETRY).Field("button_RESTART", &PopControl::button_RESTART)
+    schema.Field("dialog", &PopControl::dialog)
+        .Field("anim", &PopControl::anim)
+        .Field("img_Background", &PopControl::img_Background)
+        .Field("img_icon", &PopControl::img_icon)
+        .Field("text_Title", &PopControl::text_Title)
+        .Field("text_Desc", &PopControl::text_Desc)
+        .Field("button_OK", &PopControl::button_OK)
+        .Field("button_CANCEL", &PopControl::button_CANCEL)
+        .Field("button_RETRY", &PopControl::button_RETRY)
+        .Field("button_RESTART", &PopControl::button_RESTART)
         .Operation("HidePop", &PopControl::HidePop);
 }
 
@@ -43,7 +48,10 @@ void PopControl::Pop(const PopInfo& request) {
 }
 
 void PopControl::Ask(const std::string& question, PopInfo::Action onOK, PopInfo::Action onCancel) {
-    Pop({.str_Title = SDB::GetLang("NOTI_TITLE"), .str_Desc = question, .UA_OK = std::move(onOK), .UA_CANCEL = std::move(onCancel)});
+    Pop({.str_Title = SDB::GetLang("NOTI_TITLE"),
+         .str_Desc = question,
+         .UA_OK = std::move(onOK),
+         .UA_CANCEL = std::move(onCancel)});
 }
 
 void PopControl::Bind(Button& button, const PopInfo::Action& action) {

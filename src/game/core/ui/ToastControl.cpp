@@ -15,7 +15,9 @@ constexpr float ToastSeconds = 2.5f;
 }  // namespace
 
 void ToastControl::Describe(Schema<ToastControl>& schema) {
-    schema.Extends<UI>().Field("text_Title", &ToastControl::text_Title).Field("text_Desc", &ToastControl::text_Desc)
+    schema.Extends<UI>()
+        .Field("text_Title", &ToastControl::text_Title)
+        .Field("text_Desc", &ToastControl::text_Desc)
         .Operation("AddToastQ", &ToastControl::AddToastQ);
 }
 

@@ -47,7 +47,8 @@ void UIStackManager::OnStart() {
 
 void UIStackManager::OnFrame() {
     if (Input::WasBackPressed()) OnBackKey();
-    for (const Ref<UIStack>& panel : stackList) panel->SetCovered(panel != stackList.back() && stackList.back()->IsOpaque());
+    for (const Ref<UIStack>& panel : stackList)
+        panel->SetCovered(panel != stackList.back() && stackList.back()->IsOpaque());
 }
 
 void UIStackManager::OnBackKey() {

@@ -9,9 +9,12 @@ REGISTER_CLASS(WebView);
 
 void WebViewManager::Describe(Schema<WebViewManager>& schema) {
     schema.Field("webViewObject", &WebViewManager::webViewObject)
-        .Field("button_Back", &WebViewManager::button_Back).Field("button_Forward", &WebViewManager::button_Forward)
-        .Operation("ShowWebView", &WebViewManager::ShowWebView).Operation("OnBack", &WebViewManager::OnBack)
-        .Operation("OnForward", &WebViewManager::OnForward).Operation("OnHome", &WebViewManager::OnHome)
+        .Field("button_Back", &WebViewManager::button_Back)
+        .Field("button_Forward", &WebViewManager::button_Forward)
+        .Operation("ShowWebView", &WebViewManager::ShowWebView)
+        .Operation("OnBack", &WebViewManager::OnBack)
+        .Operation("OnForward", &WebViewManager::OnForward)
+        .Operation("OnHome", &WebViewManager::OnHome)
         .Operation("OnClose", &WebViewManager::OnClose);
 }
 

@@ -8,9 +8,13 @@
 REGISTER_CLASS(Anim_FX);
 
 void Anim_FX::Describe(Schema<Anim_FX>& schema) {
-    schema.Field("anim", &Anim_FX::anim).Field("AS", &Anim_FX::AS).Field("text_Count", &Anim_FX::text_Count)
-        .Operation("RestartFX", &Anim_FX::RestartFX).Operation("RestartSideFX", &Anim_FX::RestartSideFX)
-        .Operation("StopFX", &Anim_FX::StopFX).Operation("EndAnimation", &Anim_FX::EndAnimation);
+    schema.Field("anim", &Anim_FX::anim)
+        .Field("AS", &Anim_FX::AS)
+        .Field("text_Count", &Anim_FX::text_Count)
+        .Operation("RestartFX", &Anim_FX::RestartFX)
+        .Operation("RestartSideFX", &Anim_FX::RestartSideFX)
+        .Operation("StopFX", &Anim_FX::StopFX)
+        .Operation("EndAnimation", &Anim_FX::EndAnimation);
 }
 
 void Anim_FX::FindParts() {

@@ -13,11 +13,18 @@ constexpr float PictureSeconds = 0.02f;
 }  // namespace
 
 void FXTwinkle::Describe(Schema<FXTwinkle>& schema) {
-    schema.Field("alpha", &FXTwinkle::alpha).Field("ironList", &FXTwinkle::ironList).Field("bronzeList", &FXTwinkle::bronzeList)
-        .Field("SilverList", &FXTwinkle::SilverList).Field("GoldList", &FXTwinkle::GoldList).Field("DiaList", &FXTwinkle::DiaList)
-        .Field("RainbowList", &FXTwinkle::RainbowList).Field("skillUpList", &FXTwinkle::skillUpList)
-        .Field("skillHalfList", &FXTwinkle::skillHalfList).Field("skillMAXList", &FXTwinkle::skillMAXList)
-        .Field("EquipDevelopList", &FXTwinkle::EquipDevelopList).Field("EquipUpgradeList", &FXTwinkle::EquipUpgradeList)
+    schema.Field("alpha", &FXTwinkle::alpha)
+        .Field("ironList", &FXTwinkle::ironList)
+        .Field("bronzeList", &FXTwinkle::bronzeList)
+        .Field("SilverList", &FXTwinkle::SilverList)
+        .Field("GoldList", &FXTwinkle::GoldList)
+        .Field("DiaList", &FXTwinkle::DiaList)
+        .Field("RainbowList", &FXTwinkle::RainbowList)
+        .Field("skillUpList", &FXTwinkle::skillUpList)
+        .Field("skillHalfList", &FXTwinkle::skillHalfList)
+        .Field("skillMAXList", &FXTwinkle::skillMAXList)
+        .Field("EquipDevelopList", &FXTwinkle::EquipDevelopList)
+        .Field("EquipUpgradeList", &FXTwinkle::EquipUpgradeList)
         .Operation("StartTwinkle", &FXTwinkle::StartTwinkle);
 }
 
@@ -32,8 +39,9 @@ void FXTwinkle::StartTwinkle(int index) {
 }
 
 const List<Picture>& FXTwinkle::SequenceOf(int index) const {
-    const List<Picture>* sequences[KindCount] = {&ironList,    &bronzeList,    &SilverList,   &GoldList,         &DiaList,         &RainbowList,
-                                                 &skillUpList, &skillHalfList, &skillMAXList, &EquipDevelopList, &EquipUpgradeList};
+    const List<Picture>* sequences[KindCount] = {&ironList,     &bronzeList,       &SilverList,      &GoldList,
+                                                 &DiaList,      &RainbowList,      &skillUpList,     &skillHalfList,
+                                                 &skillMAXList, &EquipDevelopList, &EquipUpgradeList};
     return *sequences[index >= 0 && index < KindCount ? index : Iron];
 }
 

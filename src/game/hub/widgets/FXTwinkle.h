@@ -6,7 +6,20 @@
 class FXTwinkle : public Component {
 public:
     // What StartTwinkle takes; the first six are the grades of an item.
-    enum Kind { Iron, Bronze, Silver, Gold, Diamond, Rainbow, SkillUp, SkillHalf, SkillMax, EquipDevelop, EquipUpgrade, KindCount };
+    enum Kind {
+        Iron,
+        Bronze,
+        Silver,
+        Gold,
+        Diamond,
+        Rainbow,
+        SkillUp,
+        SkillHalf,
+        SkillMax,
+        EquipDevelop,
+        EquipUpgrade,
+        KindCount
+    };
 
     static void Describe(Schema<FXTwinkle>& schema);
 

@@ -9,7 +9,9 @@
 REGISTER_CLASS(HelpPanel);
 
 void HelpPanel::Describe(Schema<HelpPanel>& schema) {
-    schema.Field("pageList", &HelpPanel::pageList).Field("anim", &HelpPanel::anim).Field("text_Page", &HelpPanel::text_Page)
+    schema.Field("pageList", &HelpPanel::pageList)
+        .Field("anim", &HelpPanel::anim)
+        .Field("text_Page", &HelpPanel::text_Page)
         .Operation("OnTouch", &HelpPanel::OnTouch);
 }
 

@@ -12,8 +12,11 @@ constexpr float PageSeconds = 5;
 }  // namespace
 
 void PageScroll::Describe(Schema<PageScroll>& schema) {
-    schema.Field("scrollRect", &PageScroll::scrollRect).Field("pageList", &PageScroll::pageList).Field("speed", &PageScroll::speed)
-        .Field("Grid_PageDot", &PageScroll::Grid_PageDot).Field("toggle_PageDot", &PageScroll::toggle_PageDot);
+    schema.Field("scrollRect", &PageScroll::scrollRect)
+        .Field("pageList", &PageScroll::pageList)
+        .Field("speed", &PageScroll::speed)
+        .Field("Grid_PageDot", &PageScroll::Grid_PageDot)
+        .Field("toggle_PageDot", &PageScroll::toggle_PageDot);
 }
 
 void PageScroll::OnStart() {

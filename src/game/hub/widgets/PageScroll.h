@@ -5,8 +5,8 @@
 class ScrollView;
 class Toggle;
 
-// A scroll view that rests on whole pages, turns to the next every few seconds, and shows a dot for each. A page that is
-// hidden when the scroller first appears is left out.
+// A scroll view that rests on whole pages, turns to the next every few seconds, and shows a dot for each. A page that
+// is hidden when the scroller first appears is left out.
 class PageScroll : public Component {
 public:
     static void Describe(Schema<PageScroll>& schema);

@@ -20,14 +20,20 @@ void OpenInBrowser(const std::string& setting) {
 }  // namespace
 
 void ReviewPanel::Describe(Schema<ReviewPanel>& schema) {
-    schema.Field("panel_Step0", &ReviewPanel::panel_Step0).Field("panel_Step1", &ReviewPanel::panel_Step1)
-        .Operation("ShowRequestReview", &ReviewPanel::ShowRequestReview).Operation("SelectFun", &ReviewPanel::SelectFun)
-        .Operation("SelectConfused", &ReviewPanel::SelectConfused).Operation("SelectNotFun", &ReviewPanel::SelectNotFun)
-        .Operation("OnBack", &ReviewPanel::OnBack).Operation("OnHelp", &ReviewPanel::OnHelp).Operation("OnFeedback", &ReviewPanel::OnFeedback);
+    schema.Field("panel_Step0", &ReviewPanel::panel_Step0)
+        .Field("panel_Step1", &ReviewPanel::panel_Step1)
+        .Operation("ShowRequestReview", &ReviewPanel::ShowRequestReview)
+        .Operation("SelectFun", &ReviewPanel::SelectFun)
+        .Operation("SelectConfused", &ReviewPanel::SelectConfused)
+        .Operation("SelectNotFun", &ReviewPanel::SelectNotFun)
+        .Operation("OnBack", &ReviewPanel::OnBack)
+        .Operation("OnHelp", &ReviewPanel::OnHelp)
+        .Operation("OnFeedback", &ReviewPanel::OnFeedback);
 }
 
 bool ReviewPanel::IsRewardEarned() {
-    return SDB::dbHelper->GetMissionStatusValue(MissionGroup::Achievement, Achievement::Review) / MissionState::Count == 1;
+    return SDB::dbHelper->GetMissionStatusValue(MissionGroup::Achievement, Achievement::Review) / MissionState::Count ==
+           1;
 }
 
 void ReviewPanel::ShowRequestReview() {

@@ -14,7 +14,8 @@ constexpr float StageLength = 0.05f, StageWait = 0.01f;
 }  // namespace
 
 void ScaleUpButton::Describe(Schema<ScaleUpButton>& schema) {
-    schema.Field("targetObject", &ScaleUpButton::targetObject).Field("initialDuration", &ScaleUpButton::initialDuration)
+    schema.Field("targetObject", &ScaleUpButton::targetObject)
+        .Field("initialDuration", &ScaleUpButton::initialDuration)
         .Operation("OnScaleUp", &ScaleUpButton::OnScaleUp);
 }
 
@@ -38,7 +39,8 @@ Routine ScaleUpButton::R_ScaleUp() {
 }
 
 void ScaleDownButton::Describe(Schema<ScaleDownButton>& schema) {
-    schema.Field("initialDuration", &ScaleDownButton::initialDuration).Operation("OnScaleDown", &ScaleDownButton::OnScaleDown);
+    schema.Field("initialDuration", &ScaleDownButton::initialDuration)
+        .Operation("OnScaleDown", &ScaleDownButton::OnScaleDown);
 }
 
 Routine ScaleDownButton::R_ScaleDown() {

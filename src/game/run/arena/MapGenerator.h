@@ -100,6 +100,7 @@ public:
     bool isDoorOpen = false;
     int clearCounter = 0;
     OrderedMap<int, Ref<MapIndicator>> mapIndicators;
+    Ref<Node> centerPiece;  // only in the hub
 
 private:
     void OnCreate() override;
@@ -133,7 +134,6 @@ private:
     float wallHeight = 3;
     Ref<NavSurface> navMeshSurface0;
     Ref<NavSurface> navMeshSurface1;
-    Ref<Node> centerPiece;
     Template mapIndicator;
     Ref<MoteField> moteField;
     std::string shader_Dissolve = "dissolve";
