@@ -57,6 +57,11 @@ std::optional<Vec2> Input::NewTouch() {
     return Current().newTouch;
 }
 
+std::string Input::HintOf(const std::string& name) {
+    const Input& input = Current();
+    return input.lastDevice == Device::Finger ? "" : input.bindings.hints.At(name)[input.lastDevice == Device::Pad];
+}
+
 void Input::AimFrom(Ref<Node> node) {
     Current().aimOrigin = node;
 }
@@ -74,6 +79,7 @@ void Input::PumpEvents() {
 void Input::TouchDown(int finger, Vec2 point) {
     arrivals.push_back([=, this] {
         newTouch = point;
+        lastDevice = finger == MouseFinger ? Device::Keyboard : Device::Finger;
         if (finger == MouseFinger) mouse = point;
         if (!Fingers().Down(finger, point) && finger == MouseFinger) ApplyKey(MouseKey, true);
     });
@@ -130,6 +136,7 @@ void Input::ApplyKey(const std::string& key, bool isDown) {
     } else if (!Focus()) {
         keysDown.insert(key);
         keysStruck.insert(key);
+        if (!bindings.buttons.Contains(key)) lastDevice = key.starts_with("pad ") ? Device::Pad : Device::Keyboard;
     } else if (EditingKeys.contains(key)) {
         Focus()->PressKey(EditingKeys.at(key));
     } else if (key == BackButton || bindings.buttons.At(BackButton).Contains(key)) {

@@ -38,6 +38,8 @@ public:
     // Where on the canvas a finger or the mouse came down in this frame.
     static std::optional<Vec2> NewTouch();
 
+    // The key of a stick or a button on the device that was used last; empty when that was a finger.
+    static std::string HintOf(const std::string& name);
     // The mouse aims from this node's place on the screen.
     static void AimFrom(Ref<Node> node);
     static void Rumble(int milliseconds, float strength = 0.6f);
@@ -63,6 +65,7 @@ public:
     void ReleaseAll();
 
 private:
+    enum class Device { Keyboard, Pad, Finger };
     using Names = std::set<std::string, std::less<>>;
 
     void Run(Phase phase) override;
@@ -84,6 +87,7 @@ private:
     Vec2 mouse{0};
     bool hasMouseMoved = false;
     Ref<Node> aimOrigin;
+    Device lastDevice = Device::Keyboard;
 
     Names held, heldBefore;
     std::map<std::string, float, std::less<>> axes;

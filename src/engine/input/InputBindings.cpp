@@ -14,7 +14,9 @@ void InputBindings::Stick::Describe(Schema<Stick>& schema) {
 }
 
 void InputBindings::Describe(Schema<InputBindings>& schema) {
-    schema.Field("sticks", &InputBindings::sticks).Field("buttons", &InputBindings::buttons);
+    schema.Field("sticks", &InputBindings::sticks)
+        .Field("buttons", &InputBindings::buttons)
+        .Field("hints", &InputBindings::hints);
 }
 
 const InputBindings& InputBindings::Get() {

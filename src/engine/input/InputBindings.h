@@ -22,4 +22,5 @@ struct InputBindings {
 
     OrderedMap<std::string, Stick> sticks;
     OrderedMap<std::string, Keys> buttons;
+    OrderedMap<std::string, List<std::string>> hints;  // for a keyboard and for a pad
 };

@@ -130,7 +130,8 @@ private:
     void CheckSkillUnlock();
     Routine R_CountStart();
     Routine R_CountEnd();
-    bool StartStoryDialog();
+    void StartStoryDialog();
+    void ShowCountDown(const std::string& text);
     Routine R_Cooldown(Ref<Skill> skill, Ref<Image> image);
 
     Ref<Node> Panel_CountDown;

@@ -78,12 +78,14 @@ public:
     void AddReward();
     // Starts to save the booked rewards with their cost. Saves run one after another.
     void TakeReward();
+    // Whether the last one has reached the player's rows in memory.
+    bool IsRewardPaid() const { return isRewardPaid; }
 
     Ref<CMControl> CMC;
     Ref<MapGenerator> MG;
     Ref<LogManager> LM;
     Ref<CenterControl> CC;  // only in the hub
-    Ref<AdsManager> ADS;    // only in the hub
+    Ref<AdsManager> ADS;
     Ref<MGControl> mgControl;
     Ref<TargetGroup> targetGroup;
 
@@ -118,6 +120,7 @@ private:
     void EndCombatUI();
 
     void SpawnStrongEnemy(int count);
+    void SpawnDuel();
     void SpawnTurret(Vec3 position, int side, float shotPeriod, float speed);
     Ref<Node> SpawnFromPool(const std::string& key, Vec3 position);
     Routine R_LazySpawnRandom(int count);
@@ -137,15 +140,15 @@ private:
     bool CheckTeamWheelClear();
     void DelayLoadNextTeamWheel();
     void RewardAndClear();
+    void AddTowerReward();
     Routine R_Finish(Ref<Node> banner);
 
     Task<> SaveQueuedRewards();
     Task<> SaveRewards();
     void GrantRewards();
     void TakeCost();
-    Task<> BookSavedClears();
 
     bool hasEnded = false;
-    int queuedSaves = 0;    // with the one under way
-    int unsavedClears = 0;  // paid in memory, but not yet on the server
+    int queuedSaves = 0;  // with the one under way
+    bool isRewardPaid = false;
 };

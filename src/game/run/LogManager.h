@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/Component.h"
+#include "game/core/hub/StageKinds.h"
 #include "game/run/CombatFX.h"
 
 // What is counted anew in every run.
@@ -20,6 +19,7 @@ struct RunStatistics {
 
     int Score = 0;
     int ScoreRank = 0;  // from 0, the best, to 3
+    bool isScoreFinal = false;
 
     int Counter_Skill0 = 0, Counter_Skill1 = 0;
     int Counter_Counter = 0, Counter_Invincible = 0, Counter_Destructible = 0, Counter_CrashWall = 0,
@@ -71,7 +71,7 @@ public:
     // The time gone and the time left. Both first clear a run that has lasted its target time.
     std::string GetTimeString();
     std::string GetTimeAttackString();
-    // Also sets `Score` and `ScoreRank`.
+    // Also sets `Score` and `ScoreRank`, which stand once the run has ended.
     int GetScore();
 
     // Whether a sub-mission is done, in this run or an earlier one.
@@ -91,9 +91,6 @@ private:
     void ScoreByTime();
     void ScoreByDamage();
     void ResetSubMission();
-    void CheckSubMission(int index);
-    bool PassesSubMission(int index) const;
-
-    // For each kind of sub-mission, its position in the stage's list, or -1.
-    std::array<int, 10> arrSubMissionIndex;
+    void CheckSubMission(SubMissionType type);
+    bool PassesSubMission(SubMissionType type, float value) const;
 };

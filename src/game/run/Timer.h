@@ -15,6 +15,6 @@ private:
 
     float RunEvery = 1;
     bool RunOnAwake = false;
-    bool Loop = false;
+    bool isLooping = false;
     Event OnTimerEnd;
 };

@@ -60,7 +60,7 @@ private:
     List<Ref<Entity_Sub_Mission>> sub_MissionList;
     Ref<RewardStrip> C_Reward;
 
-    Ref<Button> B_END, B_RETRY, B_NEXT;
+    Ref<Button> B_RETRY, B_NEXT;
     Ref<Node> oRETRY, oNEXT;
     Ref<Text> text_ADS;
     Ref<Node> Frame_AutoRetry;

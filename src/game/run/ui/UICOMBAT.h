@@ -42,22 +42,23 @@ public:
 
     Ref<Frame_Boss> frame_Boss;
     Ref<Button> B_EVADE, B_Skill0, B_Skill1;
-    Ref<Image> Cooldown_Attack, Cooldown_Evade, Cooldown_Skill0, Cooldown_Skill1;
+    Ref<Image> Cooldown_Evade, Cooldown_Skill0, Cooldown_Skill1;
     Ref<Image> ImageView_Charge;
     Ref<Toggle> toggle_Auto;
     Ref<UIStatus> uiStatus;
 
 private:
     void OnShow() override;
-    void OnHide() override;
+    void OnFrame() override;
 
+    Routine R_CountTime();
     void CountTime();
     void SetControls();
     void SetAutoToggle();
     Routine R_ComboTimer();
 
     Ref<Node> Joystick_Move, Joystick_Rotate, Frame_Attack, Frame_AttackSP;
-    Ref<Image> img_Evade, img_Skill0, img_Skill1;
+    Ref<Image> img_Skill0, img_Skill1;
     List<Ref<Anim_FX>> anim_MainFX, anim_SideFX;
     List<Ref<Animator>> anim_ButtonFX;
     Ref<Node> Panel_Combo;
@@ -70,6 +71,5 @@ private:
     Ref<Text> cTime, cWave;
 
     int counter_Combo = 0;
-    float counterTime = 0;
-    float resetTime = 3;
+    float resetTime = 3;  // a combo ends after this long without a hit
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/Pool.h"
 
 class Entity_Status;
 class LivingEntity;
@@ -25,5 +28,6 @@ private:
     void OnCreate() override;
 
     Template entityPrefab;
+    std::optional<Pool> icons;
     OrderedMap<std::string, Ref<Entity_Status>> dic_Entity;
 };

@@ -24,12 +24,11 @@ private:
     void OnHide() override { CancelAllCalls(); }
 
     void SetWaveList();
-    void CountDown();
+    Routine R_CountDown();
     void SetButtonsUsable(bool isUsable);
 
     Ref<Animator> anim, anim_Counter;
     Ref<Text> text_CountDown, text_Energy, text_EnergyCost, text_Wave;
     Ref<RewardStrip> C_Reward;
     Ref<Button> B_Stop, B_Go;
-    int count = CountDownSeconds;
 };

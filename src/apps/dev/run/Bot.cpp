@@ -1,0 +1,266 @@
+#include "apps/dev/run/Bot.h"
+
+#include "apps/dev/Script.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "game/ai/warnings/ScopeIndicator.h"
+#include "game/combat/actor/Layers.h"
+#include "game/combat/player/Player.h"
+#include "game/combat/projectiles/Projectile.h"
+#include "game/combat/props/Destructible.h"
+#include "game/combat/skills/Skill.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/data/facade/DBHelper.h"
+#include "game/hub/UIManager.h"
+#include "game/run/GameManager.h"
+#include "game/run/LogManager.h"
+#include "game/run/arena/MapGenerator.h"
+#include "game/run/ui/ResultPanel.h"
+
+namespace {
+
+constexpr int FramesPerDecision = 6;
+constexpr int DecisionsPerCharge = 10;
+constexpr int Headings = 16;
+
+constexpr float ChestHeight = 1.75f;
+constexpr float BodyRadius = 0.8f;
+constexpr float BlowReach = 4.5f;
+constexpr float MegaBlowReach = 9;
+constexpr float ShotReach = 20;
+constexpr float ShootingDistance = 12;
+constexpr float CounterReach = 4.5f;
+constexpr float CrowdDistance = 6;
+constexpr float ShotWatchDistance = 14;
+constexpr float ShotMiss = 2.5f;
+constexpr float WallDistance = 3;
+constexpr float CornerReached = 1;
+
+Input& Controls() {
+    return Engine::Use<Input>();
+}
+
+void PushStick(const std::string& stick, Vec3 direction) {
+    Controls().SetStick(stick, Vec2(direction.x, direction.z));
+}
+
+void Tap(const std::string& button) {
+    Controls().SetKey(button, true);
+    Controls().SetKey(button, false);
+}
+
+Vec3 Chest(Vec3 feet) {
+    return feet + Axis::Up * ChestHeight;
+}
+
+Vec3 Sideways(Vec3 direction) {
+    return {direction.z, 0, -direction.x};
+}
+
+List<Ref<LivingEntity>> ActiveEnemies() {
+    List<Ref<LivingEntity>> fighters;
+    for (const auto& [id, enemy] : SDB::GM->dicAliveEnemy)
+        if (const Ref<LivingEntity> fighter = enemy->Get<LivingEntity>(); fighter && fighter->FC->isActive)
+            fighters.push_back(fighter);
+    return fighters;
+}
+
+List<Ref<Collider>> HostileShots(const LivingEntity& self, float radius) {
+    List<Ref<Collider>> shots = Physics::OverlapSphere(Chest(self.Position()), radius, Layers::Projectile);
+    std::erase_if(shots, [&](const Ref<Collider>& collider) {
+        const Ref<Projectile> shot = collider->node->GetInParents<Projectile>();
+        return !shot || shot->Owner_Counter == &self;
+    });
+    return shots;
+}
+
+bool IsAboutToBeHit(const LivingEntity& self) {
+    return !HostileShots(self, CounterReach).empty() ||
+           std::ranges::any_of(ActiveEnemies(), [&](const Ref<LivingEntity>& enemy) {
+               return enemy->FC->isHitting && Distance(enemy->Position(), self.Position()) < CounterReach;
+           });
+}
+
+// Out of the lines of shots and off the warnings on the ground.
+Vec3 AwayFromDanger(const LivingEntity& self) {
+    Vec3 away{};
+    for (const Ref<Collider>& shot : HostileShots(self, ShotWatchDistance)) {
+        const Vec3 course = Normalized(Level(shot->GetBody()->Velocity()));
+        const Vec3 offset = Level(self.Position() - shot->node->Position());
+        const float miss = glm::dot(offset, Sideways(course));
+        if (glm::dot(offset, course) > 0 && std::abs(miss) < ShotMiss)
+            away += Sideways(course) * (miss < 0 ? -1.0f : 1.0f);
+    }
+    for (const Ref<ScopeIndicator>& warning : SceneRoot().GetAllInChildren<ScopeIndicator>()) {
+        const Vec3 offset = Level(self.Position() - warning->node->Position());
+        if (Length(offset) < warning->node->WorldScale().x / 2 + 2 * BodyRadius) away += 2.0f * Normalized(offset);
+    }
+    return away;
+}
+
+Vec3 AwayFromCrowd(const LivingEntity& self) {
+    Vec3 away{};
+    for (const Ref<LivingEntity>& enemy : ActiveEnemies()) {
+        const Vec3 offset = Level(self.Position() - enemy->Position());
+        away += 2.0f * Normalized(offset) * Clamp01(1 - Length(offset) / CrowdDistance);
+    }
+    return away;
+}
+
+// How far one could walk that way, up to WallDistance.
+float RoomAhead(const LivingEntity& self, Vec3 heading) {
+    const auto wall = Physics::CastSphere(Chest(self.Position()), BodyRadius / 2, heading, WallDistance,
+                                          {Layers::Obstacle, Layers::Destructible});
+    return wall ? wall->distance : WallDistance;
+}
+
+void TapIfOffered(Playthrough& play, const std::string& path) {
+    const Ref<Node> control = Playthrough::Find(path);
+    if (!control || !control->IsActive()) return;
+    play.RunSeconds(1);  // while its panel comes in
+    if (control && control->IsActive()) RunCommand(play, {"tap", path});
+    play.WaitFor(path + " to go", [&] { return !control || !control->IsActive() || SDB::GM->HasEnded(); });
+}
+
+}  // namespace
+
+void Bot::Switch(Playthrough& play, bool isOn) {
+    LetGo();
+    if (isOn)
+        play.SetFrameHook("bot", [bot = Bot()]() mutable { bot.Play(); });
+    else
+        play.SetFrameHook("bot", {});
+}
+
+void Bot::LetGo() {
+    PushStick("move", {});
+    PushStick("aim", {});
+    Controls().SetKey("ATTACK", false);
+}
+
+void Bot::Play() {
+    if (++frame % FramesPerDecision != 0) return;
+    if (SDB::GM && SDB::GM->isPlay && !SDB::GM->HasEnded() && SDB::GM->currentPlayer->FC->isActive)
+        Decide(*SDB::GM->currentPlayer);
+    else
+        LetGo();
+}
+
+void Bot::Decide(const LivingEntity& self) {
+    ++decision;
+    const MapGenerator& arena = *SDB::GM->MG;
+    if (const auto target = ChooseTarget(self)) {
+        Fight(self, *target);
+    } else {
+        LetGo();
+        Steer(self, arena.isDoorOpen ? WayTo(self, arena.GetUnClearRoomPosition())
+                                     : Circling(self, arena.currentRoom->node->Position()) + AwayFromDanger(self));
+    }
+    if (!self.evade->isCooldown && IsAboutToBeHit(self)) Tap("EVADE");
+}
+
+std::optional<Bot::Target> Bot::ChooseTarget(const LivingEntity& self) {
+    if (const Ref<Node> nearest = SDB::GM->nearestEnemy) return Target{nearest->Position(), true, false};
+
+    List<Target> targets;
+    for (const Ref<LivingEntity>& enemy : ActiveEnemies()) targets.push_back({enemy->Position(), true, true});
+    if (SDB::stageType == StageType::CRUSHBOX) {
+        for (const Ref<Destructible>& crate : SDB::GM->MG->node->GetAllInChildren<Destructible>())
+            if (crate->currentHealth > 0)
+                targets.push_back({WithY(crate->node->Position(), self.Position().y), false, true});
+    }
+    if (targets.empty()) return std::nullopt;
+    return std::ranges::min(targets, {},
+                            [&](const Target& target) { return Distance(target.position, self.Position()); });
+}
+
+void Bot::Fight(const LivingEntity& self, const Target& target) {
+    const bool isMelee = self.HasMeleeWeapon();
+    const Vec3 offset = Level(target.position - self.Position());
+    const bool isMega = SDB::stageType == StageType::MEGA;
+    const bool isInSight =
+        isMega || !Physics::CastLine(Chest(self.Position()), Chest(target.position), Layers::Obstacle);
+    const float reach = !isMelee ? ShotReach : isMega ? MegaBlowReach : BlowReach;
+    const bool isInReach = isInSight && Length(offset) < reach;
+
+    // A blade strikes the way that its agent walks.
+    Vec3 wish{};
+    if (!isInReach)
+        wish = WayTo(self, target.position);
+    else if (isMelee)
+        wish = Normalized(offset);
+    else if (target.isFighter)
+        wish = Circling(self, target.position) + AwayFromCrowd(self);
+    if (isMelee && isInReach)
+        PushStick("move", wish);
+    else
+        Steer(self, wish + AwayFromDanger(self));
+
+    PushStick("aim", target.needsAiming && !isMelee ? Normalized(offset) : Vec3{});
+    Attack(self, isInReach);
+}
+
+void Bot::Attack(const LivingEntity& self, bool isInReach) {
+    const bool isCharged = self.EC->currentWeapon->so_Weapon->CheckCharge() && decision % DecisionsPerCharge == 0;
+    Controls().SetKey("ATTACK", isInReach && !isCharged);
+    if (!isInReach) return;
+    const int rank = SDB::dbHelper->GetSelectedAgentRANK();
+    if (rank > 1 && !self.skill1->isCooldown)
+        Tap("SKILL1");
+    else if (rank > 0 && !self.skill0->isCooldown && !self.IsInSecondForm())
+        Tap("SKILL0");
+}
+
+Vec3 Bot::WayTo(const LivingEntity& self, Vec3 goal) {
+    Navigation::FindPath(self.Position(), WithY(goal, self.Position().y), path);
+    for (int index = 1; index < path.corners.Count(); ++index)
+        if (const Vec3 leg = Level(path.corners[index] - self.Position()); Length(leg) > CornerReached)
+            return Normalized(leg);
+    return Normalized(Level(goal - self.Position()));
+}
+
+Vec3 Bot::Circling(const LivingEntity& self, Vec3 centre) {
+    const Vec3 offset = Level(centre - self.Position());
+    const Vec3 inwards = IsZero(offset) ? Axis::Forward : Normalized(offset);
+    if (RoomAhead(self, Sideways(inwards) * turn) < WallDistance / 2) turn = -turn;
+    return Sideways(inwards) * turn +
+           inwards * std::clamp((Length(offset) - ShootingDistance) / CrowdDistance, -1.0f, 1.0f);
+}
+
+// Takes the open heading that is nearest to the wish.
+void Bot::Steer(const LivingEntity& self, Vec3 wish) {
+    Vec3 best{};
+    float bestScore = 0;
+    for (int index = 0; index < Headings && !IsZero(wish); ++index) {
+        const Vec3 heading = FromYaw(360.0f * static_cast<float>(index) / Headings) * Normalized(wish);
+        const float score =
+            (1.1f + glm::dot(heading, Normalized(wish))) * Clamp01(2 * RoomAhead(self, heading) / WallDistance);
+        if (score > bestScore) {
+            best = heading;
+            bestScore = score;
+        }
+    }
+    PushStick("move", best);
+}
+
+RunOutcome PlayToResult(Playthrough& play, int waves, float limitSeconds) {
+    constexpr float GlanceSeconds = 0.25f;
+    const double deadline = Time::RealNow() + limitSeconds;
+    float vitalLeft = 1;
+    while (!SDB::UM || !SDB::UM->resultPanel->node->IsShown()) {
+        if (Time::RealNow() > deadline) throw std::runtime_error("the run has not ended in time");
+        play.RunSeconds(GlanceSeconds);
+        if (!SDB::GM) continue;  // between the maps of a relay
+
+        const StatsControl& stats = *SDB::GM->currentPlayer->SC;
+        if (!SDB::GM->HasEnded())
+            vitalLeft = static_cast<float>(stats.cVitalPoint) / static_cast<float>(stats.oVitalPoint);
+        const bool isEnough = SDB::GM->LM->rewardWave >= waves;
+        TapIfOffered(play, "Dialogue/Skip");
+        TapIfOffered(play, isEnough ? "PerkPanel/Quit" : "PerkPanel/Cards/0");
+        if (!SDB::GM->HasEnded()) TapIfOffered(play, isEnough ? "WavePanel/Stop" : "WavePanel/Go");
+    }
+    RunLine(play, "settle");
+    const LogManager& log = *SDB::GM->LM;
+    return {log.isClear, log.time, log.rewardWave, log.isClear ? vitalLeft : 0, log.indexCompSM};
+}

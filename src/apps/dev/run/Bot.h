@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "apps/dev/Playthrough.h"
+#include "engine/navigation/Navigation.h"
+
+class LivingEntity;
+
+// Fights as a fair player does, through the sticks and the buttons alone: it reads what is on the screen, decides ten
+// times a second, and changes nothing in the game.
+class Bot {
+public:
+    // Has one fight before every frame from now on, or stops it.
+    static void Switch(Playthrough& play, bool isOn);
+
+    void Play();
+
+private:
+    struct Target {
+        Vec3 position{};
+        bool isFighter = false;
+        bool needsAiming = false;  // the game does not aim at it by itself
+    };
+
+    static void LetGo();
+    static std::optional<Target> ChooseTarget(const LivingEntity& self);
+    void Decide(const LivingEntity& self);
+    void Fight(const LivingEntity& self, const Target& target);
+    void Attack(const LivingEntity& self, bool isInReach);
+    Vec3 WayTo(const LivingEntity& self, Vec3 goal);
+    Vec3 Circling(const LivingEntity& self, Vec3 centre);
+    static void Steer(const LivingEntity& self, Vec3 wish);
+
+    NavPath path;
+    int frame = 0;
+    int decision = 0;
+    float turn = 1;  // which way round it circles
+};
+
+// How a run went, as its result panel shows it.
+struct RunOutcome {
+    bool isClear = false;
+    int seconds = 0;
+    int waves = 0;
+    float vitalLeft = 0;  // a share of the maximum
+    int subMissions = 0;  // a mask
+};
+
+// Plays on to the result panel, skipping conversations and picking perks. It leaves a run that has no end after
+// `waves` waves or floors. Whoever is to fight, the bot or auto-play, must be switched on first.
+RunOutcome PlayToResult(Playthrough& play, int waves, float limitSeconds = 900);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Text;
+class Widget;
+
+// The tutorial's pointer. It covers the screen but for a highlight on one control, and presses that control when the
+// highlight is touched.
+class Frame_Guide : public Component {
+public:
+    static void Describe(Schema<Frame_Guide>& schema);
+
+    void OnShow(int indexGuide, Ref<Node> target);
+    void OnPointerDown();
+
+private:
+    void OnShow() override;
+    void OnLateFrame() override;
+    void DelayShowFX();
+
+    Ref<Widget> Frmae_GuideText;
+    Ref<Text> text_Guide;
+    Ref<Widget> rtr_FX;
+    Ref<Node> actionObject;
+};
