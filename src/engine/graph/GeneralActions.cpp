@@ -146,6 +146,23 @@ private:
 };
 REGISTER_CLASS(SetAnimator);
 
+// Stores a node in a variable.
+class PickNode : public GraphAction {
+public:
+    static void Describe(Schema<PickNode>& schema) {
+        schema.Field("node", &PickNode::picked).Field("result", &PickNode::result);
+    }
+
+private:
+    void OnEnter() override {
+        *result = *picked;
+        Finish();
+    }
+
+    NodeParam picked, result;
+};
+REGISTER_CLASS(PickNode);
+
 // Empties one of the owner's lists.
 class ClearList : public GraphAction {
 public:
