@@ -210,4 +210,19 @@ TEST_F(PhysicsTest, ABodyIsDrawnMovingEvenlyBetweenSteps) {
     }
 }
 
+// Bodies in a heap amplify the least difference, such as an order that depends on addresses.
+TEST(PhysicsReplay, TheSameHeapSettlesTheSameWayTwice) {
+    const auto settle = [] {
+        const Engine engine;
+        const Ref<Node> heap = Make(R"(<node><BoxCollider size="40 1 40"/><repeat count="40">
+            <node position="{i % 3 * 0.4} {1 + i * 0.7} {i % 5 * 0.3}"><Body friction="0.5"/><BoxCollider/></node>
+            </repeat></node>)");
+        RunSeconds(3);
+        List<Vec3> places;
+        for (const Node* box : heap->Children()) places.push_back(box->Position());
+        return places;
+    };
+    EXPECT_EQ(settle(), settle());
+}
+
 }  // namespace
