@@ -43,6 +43,7 @@ void AdsManager::OnStart() {
 
 void AdsManager::OnDestroy() {
     Platform::Get().adverts.SetListener({});
+    if (SDB::dbHelper && SDB::SM) RestoreSound();
 }
 
 Task<> AdsManager::InitTime() {
@@ -82,12 +83,16 @@ Task<> AdsManager::ShowAds() {
 
 void AdsManager::OnAdFinished(device::Adverts::Result result) {
     isShowing = false;
-    if (isSFX) SDB::dbHelper->SetSFX("1");
-    if (isBGM) SDB::dbHelper->SetBGM("1");
+    RestoreSound();
     if (result == device::Adverts::Result::Failed) Log::Debug("The ad did not finish due to an error.");
     if (result != device::Adverts::Result::Finished) return;
     GrantReward();
     ReCountTime(indexReward);
+}
+
+void AdsManager::RestoreSound() {
+    if (std::exchange(isSFX, false)) SDB::dbHelper->SetSFX("1");
+    if (std::exchange(isBGM, false)) SDB::dbHelper->SetBGM("1");
 }
 
 void AdsManager::GrantReward() {

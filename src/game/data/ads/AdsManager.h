@@ -28,6 +28,7 @@ private:
     Task<> InitTime();
     Task<> ShowAds();
     void OnAdFinished(device::Adverts::Result result);
+    void RestoreSound();
     void GrantReward();
 
     void CountTime(int kind);

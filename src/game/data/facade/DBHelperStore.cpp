@@ -46,7 +46,8 @@ void DBHelper::OnPurchaseFail(const device::Product& product, const std::string&
 
 Task<> DBHelper::ProcessPurchase(device::Product product, Ref<Node> offer) {
     SDB::ActiveSyncPanel(false);
-    if (co_await LoadDBTableAsync(Table::MONEY) == SDB::error) {
+    co_await GetServerUTCAsync();  // a subscription counts from now
+    if (utcDate == DateTime() || co_await LoadDBTableAsync(Table::MONEY) == SDB::error) {
         const std::string receipt = fmt::format("\r\n * {} : {}", product.transactionId, product.id);
         Feedback::Pop({.str_Title = SDB::GetLang("PURCHASE_ERROR_TITLE"),
                        .str_Desc = SDB::GetLang("PURCHASE_ERROR_DESC") + receipt,

@@ -105,6 +105,8 @@ void IntroManager::CheckCurrentStatus() {
     text_OnStart->SetText(SDB::GetLangWithUIText("TOUCH_START", text_OnStart));
     CancelCall("CheckCurrentStatus");
     SDB::dbHelper->SetFPS(ToText(SDB::dbHelper->GetFPS()));
+    SDB::dbHelper->SetGraphic(ToText(SDB::dbHelper->GetGraphic()));
+    SDB::dbHelper->InitSound();
     onReady.Fire();
 }
 
