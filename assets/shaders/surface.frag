@@ -37,7 +37,7 @@ vec3 Surface() {
 vec3 Dim(vec3 color) {
     vec2 away = vPosition.xz - uFocus.xz;
     float far = dot(away, away);
-    float dim = max(0.62 * far / (far + 420.0), min(-vPosition.y * 0.085, 1.0));
+    float dim = max(0.55 * far / (far + 620.0), min(-vPosition.y * 0.085, 1.0));
     return mix(color, Void, _Falloff * dim * (1.0 - 0.7 * vNormal.w));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <chrono>
 #include <optional>
 
 #include "engine/render/Camera.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/EdgeSmoothing.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/gl/GlPainter.h"
 #include "engine/render/gl/GlStateKeeper.h"
@@ -46,6 +48,7 @@ void Straighten(Bitmap& bitmap) {
 struct Renderer::Gl {
     GlPainter painter;
     DrawList list;
+    EdgeSmoothing smoothing;
     std::optional<GlTarget> world;
     std::optional<GlTarget> resolved;
 };
@@ -72,20 +75,28 @@ Renderer::Gl& Renderer::UseGl() {
 }
 
 void Renderer::Draw() {
-    UseGl();
-    DrawInto(WindowFramebuffer);
+    EdgeSmoothing& smoothing = UseGl().smoothing;
+    const auto start = std::chrono::steady_clock::now();
+    DrawWorld(WindowFramebuffer, smoothing.IsOn());
+    if (display->IsSoftware()) {
+        glFinish();
+        smoothing.NoteFrame(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    DrawOverlays();
 }
 
 Bitmap Renderer::Capture() {
     UseGl();
     const GlTarget target(Width(), Height());
-    DrawInto(target.Id());
+    DrawWorld(target.Id(), true);
+    DrawOverlays();
     Bitmap bitmap = target.Read();
     for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += Bitmap::Channels) bitmap.pixels[alpha] = 255;
     return bitmap;
 }
 
-void Renderer::DrawInto(unsigned framebuffer) {
+void Renderer::DrawWorld(unsigned framebuffer, bool isSmooth) {
     const Ref<Camera> camera = Camera::Main();
     if (camera)
         ListScene(*camera, gl->list);
@@ -94,7 +105,7 @@ void Renderer::DrawInto(unsigned framebuffer) {
     counts = {int(gl->list.Batches().size()), gl->list.TriangleCount()};
 
     const int width = RoundToInt(Aspect() * float(renderHeight));
-    const GlTarget* world = &Sized(gl->world, width, renderHeight, getenv("MS") ? Samples : 0);
+    const GlTarget* world = &Sized(gl->world, width, renderHeight, isSmooth && counts.triangles > 0 ? Samples : 0);
     world->Bind();
     gl->painter.Paint(gl->list, camera ? camera->background : NoSceneColor, float(Time::Now()));
     if (world->samples > 0) {
@@ -102,6 +113,9 @@ void Renderer::DrawInto(unsigned framebuffer) {
         world = &*gl->resolved;
     }
     world->CopyTo(framebuffer, Width(), Height());
+}
+
+void Renderer::DrawOverlays() {
     for (const Overlay& overlay : overlays) overlay(Width(), Height());
 }
 

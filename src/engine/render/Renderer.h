@@ -58,7 +58,8 @@ private:
     struct Gl;
 
     Gl& UseGl();
-    void DrawInto(unsigned framebuffer);
+    void DrawWorld(unsigned framebuffer, bool isSmooth);
+    void DrawOverlays();
 
     Display* display = nullptr;
     std::unique_ptr<Gl> gl;
