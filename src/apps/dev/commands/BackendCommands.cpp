@@ -80,6 +80,18 @@ const Command adverts("adverts STATE", "Makes adverts available (on) or not (off
                           Platform::Get().adverts.isAvailable = arguments[0] == "on";
                       });
 
+const Command advert("advert", "Plays an advert that nobody pays a reward for.", [](Playthrough&, const Arguments&) {
+    device::Adverts& service = Platform::Get().adverts;
+    service.Initialise(Platform::Get().settings.Get("advertGameId"));
+    service.SetListener({});
+    service.Show("preview");
+});
+
+const Command purchase("purchase PRODUCT", "Asks the store for a product that nobody grants.",
+                       [](Playthrough&, const Arguments& arguments) {
+                           Platform::Get().store.Purchase(arguments[0], [](auto&) {}, [](auto&, auto&) {});
+                       });
+
 const Command failAdvert("fail advert", "Breaks off the advert that is playing.", [](Playthrough&, const Arguments&) {
     Platform::Get().adverts.Close(device::Adverts::Result::Failed);
 });

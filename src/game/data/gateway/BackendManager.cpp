@@ -37,6 +37,9 @@ REGISTER_CLASS(BackendManager);
 void BackendManager::Describe(Schema<BackendManager>& schema) {
     schema.Operation("LogText", &BackendManager::LogText)
         .Operation("AuthWithGameServicesToken", &BackendManager::AuthWithGameServicesToken)
+        .Operation("Init_Social", &BackendManager::Init_Social)
+        .Operation("Init_GameServices", &BackendManager::Init_GameServices)
+        .Operation("CheckCoupon", &BackendManager::CheckCoupon)
         .Operation("GoUpdate", &BackendManager::GoUpdate)
         .Operation("ExitApp", &BackendManager::ExitApp);
 }
