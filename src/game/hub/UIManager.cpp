@@ -13,6 +13,7 @@
 #include "game/core/services/OPControl.h"
 #include "game/core/ui/PopControl.h"
 #include "game/core/ui/StackPanel.h"
+#include "game/core/ui/UIStack.h"
 #include "game/core/ui/WebViewManager.h"
 #include "game/data/ads/AdsManager.h"
 #include "game/data/facade/DBHelper.h"
@@ -22,6 +23,7 @@
 #include "game/hub/dialog/Frame_Guide.h"
 #include "game/hub/dialog/Frame_GuideNext.h"
 #include "game/hub/lobby/UIBOTTOM.h"
+#include "game/hub/lobby/UISpecial.h"
 #include "game/hub/top/UITOP.h"
 #include "game/hub/widgets/HelpPanel.h"
 #include "game/hub/widgets/PageScroll.h"
@@ -73,6 +75,8 @@ void UIManager::Describe(Schema<UIManager>& schema) {
         .Field("ChatMark", &UIManager::ChatMark)
         .Field("UITop", &UIManager::UITop)
         .Field("UIBottom", &UIManager::UIBottom)
+        .Field("UISpecial", &UIManager::UISpecial)
+        .Field("uiPortalStory", &UIManager::uiPortalStory)
         .Field("frame_Guide", &UIManager::frame_Guide)
         .Field("frame_GuideNext", &UIManager::frame_GuideNext)
         .Field("reviewPanel", &UIManager::reviewPanel)

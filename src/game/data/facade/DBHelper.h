@@ -108,6 +108,8 @@ public:
     // A transaction that raises its own failure pop-up, and tells whether it went through.
     Task<bool> LoadOrReport(Tables tables);
     Task<bool> SaveOrReport(Tables tables);
+    Task<bool> SaveTableOrReport(std::string table);
+    Task<std::string> SaveColumnOrReport(std::string table, std::string column, std::string value);
 
     // The pop-up of a failed save. RETRY sends every table that has failed since the last one, and then runs the
     // actions.
@@ -540,8 +542,6 @@ private:
     void BuildRegistry();
 
     void AddToColumn(const std::string& table, const std::string& column, const std::string& fallback, int delta);
-    Task<bool> SaveTableOrReport(std::string table);
-    Task<std::string> SaveColumnOrReport(std::string table, std::string column, std::string value);
 
     bool GetSoundSetting(const std::string& key);
     void SetSoundSetting(const std::string& key, const std::string& value);

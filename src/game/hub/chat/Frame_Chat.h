@@ -14,7 +14,8 @@ public:
     void SetLine(const std::string& nick, const std::string& chat);
 
 private:
-    Ref<Text> text_Nick, text_Chat;
+    Ref<Text> text_Nick;  // the player's own lines have none
+    Ref<Text> text_Chat;
 };
 
 // The window on the public chat channels. It keeps its lines while it is closed.
@@ -27,7 +28,8 @@ public:
     void AddChat(const std::string& nick, const std::string& chat);
     // Shows the channel that was joined, and opens the fields.
     void SetChannelText();
-    void EnterChat(const std::string& chat);
+    // Sends what was typed.
+    void EnterChat();
     void ChangeChannel();
 
 private:

@@ -3,8 +3,8 @@
 #include "base/DateTime.h"
 #include "game/core/ui/UI.h"
 
+class AccountLevel;
 class Image;
-class Slider;
 class StackButton;
 class Text;
 
@@ -27,9 +27,9 @@ public:
     void OnClickTopAccount() { UIPopAccount->Show(); }
     void OpenCommunityNotice();
     // These do nothing until the shop is unlocked.
-    void OpenShopCoin();
-    void OpenShopCredit();
-    void OpenShopSlot();
+    void OpenShopCoin() { OpenShop(onShopCoin); }
+    void OpenShopCredit() { OpenShop(onShopCredit); }
+    void OpenShopSlot() { OpenShop(onShopSlot); }
 
     // Offers an energy item, or else the purchase.
     void CheckEnergyItem();
@@ -41,6 +41,7 @@ public:
 private:
     void OnStart() override;
     void SetAccountFrame();
+    static void OpenShop(const Event& page);
     void SetTogglesShown(bool isShown);
 
     Task<> CalcEnergy();
@@ -54,8 +55,9 @@ private:
     Ref<Image> Img_FrameIcon;
     Ref<Node> B_Notice;
     Ref<StackButton> toggle_Message, toggle_Setting;
-    Ref<Text> text_Nick, text_LV, text_Coin, text_Credit, text_Energy, text_EnergyTime, text_EXP;
-    Ref<Slider> Slider_EXP;
+    Ref<Text> text_Nick, text_Coin, text_Credit, text_Energy, text_EnergyTime;
+    Ref<AccountLevel> level;
+    Event onShopCoin, onShopCredit, onShopSlot;  // open the shop's pages
     int timeCounter = 0;  // the seconds shown until the next point
     bool isFull = false;
     bool needsStamp = false;  // the energy has left its maximum, and that moment is not stored yet
