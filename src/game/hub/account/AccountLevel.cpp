@@ -7,7 +7,9 @@
 REGISTER_CLASS(AccountLevel);
 
 void AccountLevel::Describe(Schema<AccountLevel>& schema) {
-    schema.Field("text_LV", &AccountLevel::text_LV).Field("text_EXP", &AccountLevel::text_EXP).Field("slider_EXP", &AccountLevel::slider_EXP);
+    schema.Field("text_LV", &AccountLevel::text_LV)
+        .Field("text_EXP", &AccountLevel::text_EXP)
+        .Field("slider_EXP", &AccountLevel::slider_EXP);
 }
 
 void AccountLevel::Refresh() {

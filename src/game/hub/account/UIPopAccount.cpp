@@ -28,13 +28,25 @@ int NickLength(const std::string& nick) {
 
 void UIPopAccount::Describe(Schema<UIPopAccount>& schema) {
     using A = UIPopAccount;
-    schema.Field("toggle_Frame", &A::toggle_Frame).Field("icon_Frame", &A::icon_Frame).Field("text_Frame", &A::text_Frame)
-        .Field("text_Code", &A::text_Code).Field("toggleList", &A::toggleList).Field("level", &A::level).Field("IF_Nick", &A::IF_Nick)
-        .Field("IF_Coupon", &A::IF_Coupon).Field("toggle_Social", &A::toggle_Social).Field("toggle_GameServices", &A::toggle_GameServices)
-        .Field("text_Social", &A::text_Social).Field("text_GameServices", &A::text_GameServices).Field("anim", &A::anim)
-        .Operation("OnToggleFrame", &A::OnToggleFrame).Operation("OnToggleFrameSelect", &A::OnToggleFrameSelect)
-        .Operation("OnNickEditEnd", &A::OnNickEditEnd).Operation("OnToggleSocial", &A::OnToggleSocial)
-        .Operation("OnToggleGameServices", &A::OnToggleGameServices).Operation("OnClickCoupon", &A::OnClickCoupon)
+    schema.Field("toggle_Frame", &A::toggle_Frame)
+        .Field("icon_Frame", &A::icon_Frame)
+        .Field("text_Frame", &A::text_Frame)
+        .Field("text_Code", &A::text_Code)
+        .Field("toggleList", &A::toggleList)
+        .Field("level", &A::level)
+        .Field("IF_Nick", &A::IF_Nick)
+        .Field("IF_Coupon", &A::IF_Coupon)
+        .Field("toggle_Social", &A::toggle_Social)
+        .Field("toggle_GameServices", &A::toggle_GameServices)
+        .Field("text_Social", &A::text_Social)
+        .Field("text_GameServices", &A::text_GameServices)
+        .Field("anim", &A::anim)
+        .Operation("OnToggleFrame", &A::OnToggleFrame)
+        .Operation("OnToggleFrameSelect", &A::OnToggleFrameSelect)
+        .Operation("OnNickEditEnd", &A::OnNickEditEnd)
+        .Operation("OnToggleSocial", &A::OnToggleSocial)
+        .Operation("OnToggleGameServices", &A::OnToggleGameServices)
+        .Operation("OnClickCoupon", &A::OnClickCoupon)
         .Operation("OnClickOK", &A::OnClickOK);
 }
 

@@ -35,15 +35,31 @@ void ShowLevel(const List<Ref<Toggle>>& toggles, int level, bool isLowPower) {
 
 void UISETTING::Describe(Schema<UISETTING>& schema) {
     using S = UISETTING;
-    schema.Extends<UI>().Field("text_ID", &S::text_ID).Field("toggle_LowPower", &S::toggle_LowPower)
-        .Field("toggle_CameraEffect", &S::toggle_CameraEffect).Field("toggle_SpecialEffect", &S::toggle_SpecialEffect)
-        .Field("toggle_GraphicList", &S::toggle_GraphicList).Field("toggle_FPSList", &S::toggle_FPSList)
-        .Field("toggle_BGM", &S::toggle_BGM).Field("toggle_SFX", &S::toggle_SFX).Field("toggle_Notification", &S::toggle_Notification)
-        .Field("toggle_Vibrate", &S::toggle_Vibrate).Field("toggle_LangList", &S::toggle_LangList).Field("ButtonEX_R", &S::ButtonEX_R)
-        .Operation("LowPowerMode", &S::LowPowerMode).Operation("CameraEffect", &S::CameraEffect).Operation("SpecialEffect", &S::SpecialEffect)
-        .Operation("Graphic", &S::Graphic).Operation("FPS", &S::FPS).Operation("BGM", &S::BGM).Operation("SFX", &S::SFX)
-        .Operation("Notification", &S::Notification).Operation("Vibrate", &S::Vibrate).Operation("Language", &S::Language)
-        .Operation("R", &S::R).Operation("PopHelp", &S::PopHelp);
+    schema.Extends<UI>()
+        .Field("text_ID", &S::text_ID)
+        .Field("toggle_LowPower", &S::toggle_LowPower)
+        .Field("toggle_CameraEffect", &S::toggle_CameraEffect)
+        .Field("toggle_SpecialEffect", &S::toggle_SpecialEffect)
+        .Field("toggle_GraphicList", &S::toggle_GraphicList)
+        .Field("toggle_FPSList", &S::toggle_FPSList)
+        .Field("toggle_BGM", &S::toggle_BGM)
+        .Field("toggle_SFX", &S::toggle_SFX)
+        .Field("toggle_Notification", &S::toggle_Notification)
+        .Field("toggle_Vibrate", &S::toggle_Vibrate)
+        .Field("toggle_LangList", &S::toggle_LangList)
+        .Field("ButtonEX_R", &S::ButtonEX_R)
+        .Operation("LowPowerMode", &S::LowPowerMode)
+        .Operation("CameraEffect", &S::CameraEffect)
+        .Operation("SpecialEffect", &S::SpecialEffect)
+        .Operation("Graphic", &S::Graphic)
+        .Operation("FPS", &S::FPS)
+        .Operation("BGM", &S::BGM)
+        .Operation("SFX", &S::SFX)
+        .Operation("Notification", &S::Notification)
+        .Operation("Vibrate", &S::Vibrate)
+        .Operation("Language", &S::Language)
+        .Operation("R", &S::R)
+        .Operation("PopHelp", &S::PopHelp);
 }
 
 void UISETTING::OnShow() {
@@ -105,7 +121,8 @@ void UISETTING::ShowLanguage() {
 }
 
 void UISETTING::ShowReviewButton() {
-    ButtonEX_R->ShowButtonEX(SDB::dbHelper->GetMissionStatus(MissionGroup::Guide, GuideMission::Shop) >= MissionState::Claimed);
+    ButtonEX_R->ShowButtonEX(SDB::dbHelper->GetMissionStatus(MissionGroup::Guide, GuideMission::Shop) >=
+                             MissionState::Claimed);
     ButtonEX_R->ShowMark(!ReviewPanel::IsRewardEarned());
 }
 

@@ -28,9 +28,14 @@ void Entity_Chat::SetLine(const std::string& nick, const std::string& chat) {
 }
 
 void Frame_Chat::Describe(Schema<Frame_Chat>& schema) {
-    schema.Field("entity0", &Frame_Chat::entity0).Field("entity1", &Frame_Chat::entity1).Field("IF_Chat", &Frame_Chat::IF_Chat)
-        .Field("IF_Channel", &Frame_Chat::IF_Channel).Field("scrollRect", &Frame_Chat::scrollRect)
-        .Operation("AddChat", &Frame_Chat::AddChat).Operation("EnterChat", &Frame_Chat::EnterChat).Operation("ChangeChannel", &Frame_Chat::ChangeChannel);
+    schema.Field("entity0", &Frame_Chat::entity0)
+        .Field("entity1", &Frame_Chat::entity1)
+        .Field("IF_Chat", &Frame_Chat::IF_Chat)
+        .Field("IF_Channel", &Frame_Chat::IF_Channel)
+        .Field("scrollRect", &Frame_Chat::scrollRect)
+        .Operation("AddChat", &Frame_Chat::AddChat)
+        .Operation("EnterChat", &Frame_Chat::EnterChat)
+        .Operation("ChangeChannel", &Frame_Chat::ChangeChannel);
 }
 
 void Frame_Chat::OnShow() {

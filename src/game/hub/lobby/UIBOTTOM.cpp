@@ -23,14 +23,22 @@ int GuideStatus(int mission) {
 }  // namespace
 
 void UIBOTTOM::Describe(Schema<UIBOTTOM>& schema) {
-    schema.Extends<UI>().Field("SB_Battle", &UIBOTTOM::SB_Battle).Field("SB_Agent", &UIBOTTOM::SB_Agent).Field("SB_Inven", &UIBOTTOM::SB_Inven)
-        .Field("SB_Mission", &UIBOTTOM::SB_Mission).Field("SB_Shop", &UIBOTTOM::SB_Shop).Field("SB_NewUser", &UIBOTTOM::SB_NewUser)
+    schema.Extends<UI>()
+        .Field("SB_Battle", &UIBOTTOM::SB_Battle)
+        .Field("SB_Agent", &UIBOTTOM::SB_Agent)
+        .Field("SB_Inven", &UIBOTTOM::SB_Inven)
+        .Field("SB_Mission", &UIBOTTOM::SB_Mission)
+        .Field("SB_Shop", &UIBOTTOM::SB_Shop)
+        .Field("SB_NewUser", &UIBOTTOM::SB_NewUser)
         .Operation("OnCheckMission", &UIBOTTOM::OnCheckMission);
 }
 
 void UIBOTTOM::OnCreate() {
-    dicToggle = {{"BATTLE", SB_Battle->Get<Toggle>()}, {"AGENT", SB_Agent->Get<Toggle>()}, {"INVEN", SB_Inven->Get<Toggle>()},
-                 {"MISSION", SB_Mission->Get<Toggle>()}, {"SHOP", SB_Shop->Get<Toggle>()}};
+    dicToggle = {{"BATTLE", SB_Battle->Get<Toggle>()},
+                 {"AGENT", SB_Agent->Get<Toggle>()},
+                 {"INVEN", SB_Inven->Get<Toggle>()},
+                 {"MISSION", SB_Mission->Get<Toggle>()},
+                 {"SHOP", SB_Shop->Get<Toggle>()}};
 }
 
 void UIBOTTOM::OnStart() {
@@ -41,8 +49,10 @@ void UIBOTTOM::OnStart() {
 
 bool UIBOTTOM::CheckUnlockButton(const std::string& key) {
     if (key == "MISSION") return GuideStatus(GuideMission::Briefing) >= MissionState::Complete;
-    static const OrderedMap<std::string, int> openedByClaiming{{"BATTLE", GuideMission::Briefing}, {"AGENT", GuideMission::FirstRankUp},
-                                                               {"INVEN", GuideMission::SecondRankUp}, {"SHOP", GuideMission::Shop}};
+    static const OrderedMap<std::string, int> openedByClaiming{{"BATTLE", GuideMission::Briefing},
+                                                               {"AGENT", GuideMission::FirstRankUp},
+                                                               {"INVEN", GuideMission::SecondRankUp},
+                                                               {"SHOP", GuideMission::Shop}};
     return openedByClaiming.Contains(key) && GuideStatus(openedByClaiming.At(key)) >= MissionState::Claimed;
 }
 

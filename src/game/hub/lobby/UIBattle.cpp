@@ -28,8 +28,10 @@ void UIBattle::SetLocks() {
     const auto isUnclaimed = [](int mission) {
         return SDB::dbHelper->GetMissionStatus(MissionGroup::Guide, mission) < MissionState::Claimed;
     };
-    for (const Entry entry : {ExtraEntry, SimulationEntry}) menuList[entry]->SetLock(isUnclaimed(GuideMission::Simulation));
-    for (const Entry entry : {TrainingEntry, EventEntry, TeamEntry}) menuList[entry]->SetLock(isUnclaimed(GuideMission::Tower));
+    for (const Entry entry : {ExtraEntry, SimulationEntry})
+        menuList[entry]->SetLock(isUnclaimed(GuideMission::Simulation));
+    for (const Entry entry : {TrainingEntry, EventEntry, TeamEntry})
+        menuList[entry]->SetLock(isUnclaimed(GuideMission::Tower));
 }
 
 void UIBattle::ShowPointers() {

@@ -10,8 +10,12 @@
 REGISTER_CLASS(UIPortal);
 
 void UIPortal::Describe(Schema<UIPortal>& schema) {
-    schema.Extends<UI>().Field("isChapterPage", &UIPortal::isChapterPage).Field("ChapterList", &UIPortal::ChapterList)
-        .Field("ChapterLockList", &UIPortal::ChapterLockList).Field("mark_Main", &UIPortal::mark_Main).Field("mark_Sub", &UIPortal::mark_Sub)
+    schema.Extends<UI>()
+        .Field("isChapterPage", &UIPortal::isChapterPage)
+        .Field("ChapterList", &UIPortal::ChapterList)
+        .Field("ChapterLockList", &UIPortal::ChapterLockList)
+        .Field("mark_Main", &UIPortal::mark_Main)
+        .Field("mark_Sub", &UIPortal::mark_Sub)
         .Operation("SetStoryChapter", &UIPortal::SetStoryChapter);
 }
 

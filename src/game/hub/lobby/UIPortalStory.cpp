@@ -17,13 +17,23 @@ REGISTER_CLASS(UIPortalStory);
 
 void UIPortalStory::Describe(Schema<UIPortalStory>& schema) {
     using S = UIPortalStory;
-    schema.Field("tabList", &S::tabList).Field("stageList", &S::stageList).Field("rewardList", &S::rewardList)
-        .Field("sub_MissionList", &S::sub_MissionList).Field("spriteGradeList", &S::spriteGradeList)
-        .Field("text_EnnemyLV", &S::text_EnnemyLV).Field("text_Title", &S::text_Title).Field("text_Desc", &S::text_Desc)
-        .Field("text_EnergyCost", &S::text_EnergyCost).Field("img_MapType", &S::img_MapType).Field("B_Start", &S::B_Start)
-        .Field("oStart", &S::oStart).Field("toggle_Story", &S::toggle_Story)
-        .Operation("OnToggleModeTap", &S::OnToggleModeTap).Operation("OnToggleStory", &S::OnToggleStory)
-        .Operation("OnToggleStoryScript", &S::OnToggleStoryScript).Operation("StartStory", &S::StartStory);
+    schema.Field("tabList", &S::tabList)
+        .Field("stageList", &S::stageList)
+        .Field("rewardList", &S::rewardList)
+        .Field("sub_MissionList", &S::sub_MissionList)
+        .Field("spriteGradeList", &S::spriteGradeList)
+        .Field("text_EnnemyLV", &S::text_EnnemyLV)
+        .Field("text_Title", &S::text_Title)
+        .Field("text_Desc", &S::text_Desc)
+        .Field("text_EnergyCost", &S::text_EnergyCost)
+        .Field("img_MapType", &S::img_MapType)
+        .Field("B_Start", &S::B_Start)
+        .Field("oStart", &S::oStart)
+        .Field("toggle_Story", &S::toggle_Story)
+        .Operation("OnToggleModeTap", &S::OnToggleModeTap)
+        .Operation("OnToggleStory", &S::OnToggleStory)
+        .Operation("OnToggleStoryScript", &S::OnToggleStoryScript)
+        .Operation("StartStory", &S::StartStory);
 }
 
 std::string UIPortalStory::StageLabel(int chapter, int stage) {
@@ -36,7 +46,8 @@ void UIPortalStory::OnShow() {
     const int lastChapter = db.GetLastChapter(Story::NormalMode);
     for (const Ref<Toggle>& tab : tabList) tab->SetOn(false);
     tabList[Story::NormalMode]->SetOn(true);
-    if (tabList.HasIndex(Story::HardMode)) tabList[Story::HardMode]->SetInteractable(lastChapter >= SDB::SavedStoryChapter);
+    if (tabList.HasIndex(Story::HardMode))
+        tabList[Story::HardMode]->SetInteractable(lastChapter >= SDB::SavedStoryChapter);
 
     oStart->SetShown(lastChapter <= 0);
     if (StoryProgress::NeedsPointers()) SDB::UM->ShowGuideFX(Pointer::StartStory, B_Start);
@@ -46,7 +57,8 @@ void UIPortalStory::OnShow() {
 }
 
 const StageInfo& UIPortalStory::InfoOf(int stage) const {
-    return SDB::dbHelper->dicStoryInfo.At(DBHelper::MakeStoryLoadKey(SDB::SavedStoryChapter, stage))->stageInfoList[indexTap];
+    return SDB::dbHelper->dicStoryInfo.At(DBHelper::MakeStoryLoadKey(SDB::SavedStoryChapter, stage))
+        ->stageInfoList[indexTap];
 }
 
 void UIPortalStory::OnToggleModeTap(Toggle& tab) {

@@ -17,16 +17,22 @@ constexpr int CrushBoxButton = 0, TowerButton = 4;
 }  // namespace
 
 void UISpecial::Describe(Schema<UISpecial>& schema) {
-    schema.Extends<UI>().Field("img_Ticket", &UISpecial::img_Ticket).Field("specialTabList", &UISpecial::specialTabList)
-        .Field("specialSVList", &UISpecial::specialSVList).Field("Training_ButtonList", &UISpecial::Training_ButtonList)
-        .Operation("SetIndexTab", &UISpecial::SetIndexTab).Operation("TabControl", &UISpecial::TabControl);
+    schema.Extends<UI>()
+        .Field("img_Ticket", &UISpecial::img_Ticket)
+        .Field("specialTabList", &UISpecial::specialTabList)
+        .Field("specialSVList", &UISpecial::specialSVList)
+        .Field("Training_ButtonList", &UISpecial::Training_ButtonList)
+        .Operation("SetIndexTab", &UISpecial::SetIndexTab)
+        .Operation("TabControl", &UISpecial::TabControl);
 }
 
 void UISpecial::OnShow() {
     for (const Ref<Toggle>& tab : specialTabList) tab->SetOn(false);
     specialTabList[indexTab]->SetOn(true);
-    if (SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Tower)) SDB::UM->ShowGuideFX(Pointer::Tower, Training_ButtonList[TowerButton]);
-    if (SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Shop)) SDB::UM->ShowGuideFX(Pointer::CrushBox, Training_ButtonList[CrushBoxButton]);
+    if (SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Tower))
+        SDB::UM->ShowGuideFX(Pointer::Tower, Training_ButtonList[TowerButton]);
+    if (SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Shop))
+        SDB::UM->ShowGuideFX(Pointer::CrushBox, Training_ButtonList[CrushBoxButton]);
 }
 
 void UISpecial::TabControl(Toggle& tab) {

@@ -12,9 +12,14 @@ REGISTER_CLASS(UIMESSAGE);
 REGISTER_CLASS(Entity_Post);
 
 void UIMESSAGE::Describe(Schema<UIMESSAGE>& schema) {
-    schema.Field("tr_Parent", &UIMESSAGE::tr_Parent).Field("entity_Post", &UIMESSAGE::entity_Post).Field("Panel_Detail", &UIMESSAGE::Panel_Detail)
-        .Field("text_NoPost", &UIMESSAGE::text_NoPost).Field("entity_Reward", &UIMESSAGE::entity_Reward)
-        .Field("text_Title", &UIMESSAGE::text_Title).Field("text_Desc", &UIMESSAGE::text_Desc).Operation("GetReward", &UIMESSAGE::GetReward);
+    schema.Field("tr_Parent", &UIMESSAGE::tr_Parent)
+        .Field("entity_Post", &UIMESSAGE::entity_Post)
+        .Field("Panel_Detail", &UIMESSAGE::Panel_Detail)
+        .Field("text_NoPost", &UIMESSAGE::text_NoPost)
+        .Field("entity_Reward", &UIMESSAGE::entity_Reward)
+        .Field("text_Title", &UIMESSAGE::text_Title)
+        .Field("text_Desc", &UIMESSAGE::text_Desc)
+        .Operation("GetReward", &UIMESSAGE::GetReward);
 }
 
 void UIMESSAGE::OnCreate() {
@@ -31,7 +36,8 @@ void UIMESSAGE::SetMessage() {
     Panel_Detail->Hide();
     tr_Parent->DestroyChildren();
     text_NoPost->SetShown(count == 0);
-    for (int index = 0; index < count; ++index) entity_Post.Create(tr_Parent)->Get<Entity_Post>()->SetPostInfo(this, index);
+    for (int index = 0; index < count; ++index)
+        entity_Post.Create(tr_Parent)->Get<Entity_Post>()->SetPostInfo(this, index);
 }
 
 void UIMESSAGE::SetDetail(int index) {
@@ -51,7 +57,9 @@ void UIMESSAGE::GetReward() {
 }
 
 void Entity_Post::Describe(Schema<Entity_Post>& schema) {
-    schema.Field("text_Title", &Entity_Post::text_Title).Field("text_Expire", &Entity_Post::text_Expire).Operation("OnToggle", &Entity_Post::OnToggle);
+    schema.Field("text_Title", &Entity_Post::text_Title)
+        .Field("text_Expire", &Entity_Post::text_Expire)
+        .Operation("OnToggle", &Entity_Post::OnToggle);
 }
 
 void Entity_Post::SetPostInfo(Ref<UIMESSAGE> mailbox, int position) {

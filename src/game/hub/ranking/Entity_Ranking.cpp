@@ -15,8 +15,11 @@ constexpr int TeamPoints = 1000, FloorPoints = 100000;
 }  // namespace
 
 void Entity_Ranking::Describe(Schema<Entity_Ranking>& schema) {
-    schema.Field("icon", &Entity_Ranking::icon).Field("text_Ranking", &Entity_Ranking::text_Ranking).Field("text_Nickname", &Entity_Ranking::text_Nickname)
-        .Field("text_Score", &Entity_Ranking::text_Score).Field("text_Time", &Entity_Ranking::text_Time);
+    schema.Field("icon", &Entity_Ranking::icon)
+        .Field("text_Ranking", &Entity_Ranking::text_Ranking)
+        .Field("text_Nickname", &Entity_Ranking::text_Nickname)
+        .Field("text_Score", &Entity_Ranking::text_Score)
+        .Field("text_Time", &Entity_Ranking::text_Time);
 }
 
 void Entity_Ranking::SetEntity(const std::string& stageKey, const KVPairs& entry, const Picture& medal) {
@@ -36,13 +39,17 @@ void Entity_Ranking::SetResult(const std::string& score, int seconds) {
 }
 
 void Entity_RankingReward::Describe(Schema<Entity_RankingReward>& schema) {
-    schema.Field("icon_Ranking", &Entity_RankingReward::icon_Ranking).Field("icon_Reward", &Entity_RankingReward::icon_Reward)
-        .Field("text_Ranking", &Entity_RankingReward::text_Ranking).Field("text_Reward", &Entity_RankingReward::text_Reward);
+    schema.Field("icon_Ranking", &Entity_RankingReward::icon_Ranking)
+        .Field("icon_Reward", &Entity_RankingReward::icon_Reward)
+        .Field("text_Ranking", &Entity_RankingReward::text_Ranking)
+        .Field("text_Reward", &Entity_RankingReward::text_Reward);
 }
 
 void Entity_RankingReward::SetEntity(const RewardData& reward, const Picture& medal) {
     const SO_Resources& resource = *SDB::dbHelper->dicResources.At(reward.rewardIndex);
-    const std::string places = reward.minRank == reward.maxRank ? ToText(reward.minRank) : fmt::format("{} ~ {}", reward.minRank, reward.maxRank);
+    const std::string places = reward.minRank == reward.maxRank
+                                   ? ToText(reward.minRank)
+                                   : fmt::format("{} ~ {}", reward.minRank, reward.maxRank);
     icon_Ranking->SetPicture(medal);
     text_Ranking->SetText(places + " " + SDB::GetLang("RANKING"));
     icon_Reward->SetPicture(resource.icon);

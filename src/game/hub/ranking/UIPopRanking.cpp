@@ -8,9 +8,12 @@
 REGISTER_CLASS(UIPopRanking);
 
 void UIPopRanking::Describe(Schema<UIPopRanking>& schema) {
-    schema.Field("scrollRect", &UIPopRanking::scrollRect).Field("entity_Ranking", &UIPopRanking::entity_Ranking)
-        .Field("text_Error", &UIPopRanking::text_Error).Field("text_Empty", &UIPopRanking::text_Empty)
-        .Field("rankingiconList", &UIPopRanking::rankingiconList).Operation("ShowPopRanking", &UIPopRanking::ShowPopRanking);
+    schema.Field("scrollRect", &UIPopRanking::scrollRect)
+        .Field("entity_Ranking", &UIPopRanking::entity_Ranking)
+        .Field("text_Error", &UIPopRanking::text_Error)
+        .Field("text_Empty", &UIPopRanking::text_Empty)
+        .Field("rankingiconList", &UIPopRanking::rankingiconList)
+        .Operation("ShowPopRanking", &UIPopRanking::ShowPopRanking);
 }
 
 void UIPopRanking::ShowPopRanking(const std::string& key) {
@@ -18,7 +21,11 @@ void UIPopRanking::ShowPopRanking(const std::string& key) {
     stageKey = key;
     text_Error->Show();
     text_Empty->Hide();
-    SDB::BM->GetRankList([self = Ref(this)] { if (self && self->IsActive()) self->MakeRankList(); }, key);
+    SDB::BM->GetRankList(
+        [self = Ref(this)] {
+            if (self && self->IsActive()) self->MakeRankList();
+        },
+        key);
 }
 
 void UIPopRanking::MakeRankList() {

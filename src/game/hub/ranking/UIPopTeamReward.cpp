@@ -8,8 +8,10 @@ REGISTER_CLASS(UIPopTeamReward);
 REGISTER_CLASS(UIPopTeamInfo);
 
 void UIPopTeamReward::Describe(Schema<UIPopTeamReward>& schema) {
-    schema.Field("scrollRect", &UIPopTeamReward::scrollRect).Field("entity_RankingReward", &UIPopTeamReward::entity_RankingReward)
-        .Field("rankingiconList", &UIPopTeamReward::rankingiconList).Operation("ShowPopRankingReward", &UIPopTeamReward::ShowPopRankingReward);
+    schema.Field("scrollRect", &UIPopTeamReward::scrollRect)
+        .Field("entity_RankingReward", &UIPopTeamReward::entity_RankingReward)
+        .Field("rankingiconList", &UIPopTeamReward::rankingiconList)
+        .Operation("ShowPopRankingReward", &UIPopTeamReward::ShowPopRankingReward);
 }
 
 void UIPopTeamReward::ShowPopRankingReward(const std::string& key) {
@@ -27,7 +29,9 @@ void UIPopTeamReward::ShowPopRankingReward(const std::string& key) {
 }
 
 void UIPopTeamInfo::Describe(Schema<UIPopTeamInfo>& schema) {
-    schema.Field("Panel_CW", &UIPopTeamInfo::Panel_CW).Field("Panel_CT", &UIPopTeamInfo::Panel_CT).Operation("ShowPopInfo", &UIPopTeamInfo::ShowPopInfo);
+    schema.Field("Panel_CW", &UIPopTeamInfo::Panel_CW)
+        .Field("Panel_CT", &UIPopTeamInfo::Panel_CT)
+        .Operation("ShowPopInfo", &UIPopTeamInfo::ShowPopInfo);
 }
 
 void UIPopTeamInfo::ShowPopInfo(const std::string& key) {

@@ -12,7 +12,9 @@ constexpr float LockedOpacity = 0.2f;
 }  // namespace
 
 void Entity_Stage::Describe(Schema<Entity_Stage>& schema) {
-    schema.Field("text_Stage", &Entity_Stage::text_Stage).Field("img_icon", &Entity_Stage::img_icon).Field("img_Mark", &Entity_Stage::img_Mark);
+    schema.Field("text_Stage", &Entity_Stage::text_Stage)
+        .Field("img_icon", &Entity_Stage::img_icon)
+        .Field("img_Mark", &Entity_Stage::img_Mark);
 }
 
 void Entity_Stage::SetEntityStage(const std::string& stage, const Picture& icon, const Picture& mark) {

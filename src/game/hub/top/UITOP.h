@@ -58,7 +58,7 @@ private:
     Ref<Text> text_Nick, text_Coin, text_Credit, text_Energy, text_EnergyTime;
     Ref<AccountLevel> level;
     Event onShopCoin, onShopCredit, onShopSlot;  // open the shop's pages
-    int timeCounter = 0;  // the seconds shown until the next point
+    int timeCounter = 0;                         // the seconds shown until the next point
     bool isFull = false;
     bool needsStamp = false;  // the energy has left its maximum, and that moment is not stored yet
 };
