@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "backend/client/Client.h"
 #include "backend/client/LocalTransport.h"
 #include "backend/client/Requests.h"
 #include "backend/service/Operator.h"
 #include "backend/service/Secrets.h"
+#include "backend/storage/Connection.h"
 #include "base/Clock.h"
 #include "base/TemporaryFolder.h"
 
@@ -18,6 +21,24 @@ inline std::filesystem::path ProgramFolder() {
 
 inline std::filesystem::path ContentFolder() {
     return ProgramFolder().parent_path() / "assets/service";
+}
+
+// An empty database: a SQLite file in the folder, or a schema of its own when tests/with-postgres runs the tests.
+inline std::string NewDatabase(const TemporaryFolder& folder) {
+    const char* postgres = std::getenv("ZORVEK_TEST_POSTGRES");
+    if (!postgres) return folder / "service.db";
+    const std::string schema = "test_" + Secrets::NewToken().substr(0, 16);
+    Connection(postgres).Execute("CREATE SCHEMA " + schema, {}, 0);
+    return postgres + ("&options=-csearch_path%3D" + schema);
+}
+
+// Has eight racers, numbered from 0, ask at once; answers how many succeeded.
+inline int SuccessesOfRace(const std::function<Answer(int racer)>& ask) {
+    std::atomic<int> successes = 0;
+    std::vector<std::jthread> racers;
+    for (int i = 0; i < 8; ++i) racers.emplace_back([&, i] { successes += ask(i).IsSuccess(); });
+    racers.clear();
+    return successes;
 }
 
 inline Json Texts(std::initializer_list<std::pair<std::string, std::string>> values) {
@@ -35,6 +56,12 @@ struct TestPlayer {
 
     Answer Send(const Request& request) { return client.Send(request); }
     int StatusOf(const Request& request) { return Send(request).status; }
+
+    // For sending past the client.
+    Request Signed(Request request) const {
+        request.token = login.substr(0, login.find(' '));
+        return request;
+    }
 
     // The answer's value; throws on a failure.
     Json Expect(const Request& request) {
@@ -68,7 +95,7 @@ protected:
     static void SkipDays(double days) { Clock::Advance(days * DateTime::SecondsPerDay); }
 
     TemporaryFolder folder;
-    const std::string database = folder / "service.db";
+    const std::string database = NewDatabase(folder);
     Service service{{.database = database, .contentFolder = ContentFolder(), .drawSeed = 1}};
     LocalTransport transport{service};
     Operator staff{service};

@@ -3,12 +3,23 @@
 #include <sodium.h>
 
 #include <array>
+#include <semaphore>
 #include <stdexcept>
 
 namespace backend::Secrets {
 namespace {
 
 constexpr std::size_t lightMemory = 256 * 1024;
+
+// A slow hash takes 64 MB while it runs, so a flood of sign-ins has to queue.
+std::counting_semaphore<> hashingTurns(8);
+
+auto InTurn(const auto& hash) {
+    hashingTurns.acquire();
+    const auto result = hash();
+    hashingTurns.release();
+    return result;
+}
 
 void Initialise() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
@@ -34,15 +45,17 @@ std::string HashPassword(const std::string& password, Strength strength) {
     Initialise();
     const bool isChosen = strength == Strength::Chosen;
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          isChosen ? crypto_pwhash_MEMLIMIT_INTERACTIVE : lightMemory) != 0)
-        throw std::runtime_error("out of memory while hashing a password");
+    const std::size_t memory = isChosen ? crypto_pwhash_MEMLIMIT_INTERACTIVE : lightMemory;
+    const auto makeHash = [&] {
+        return crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE, memory);
+    };
+    if (InTurn(makeHash) != 0) throw std::runtime_error("out of memory while hashing a password");
     return hash;
 }
 
 bool VerifyPassword(const std::string& hash, const std::string& password) {
     Initialise();
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    return InTurn([&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()); }) == 0;
 }
 
 std::string NewToken() {

@@ -2,6 +2,7 @@
 
 #include "backend/client/Client.h"
 #include "backend/client/FaultyTransport.h"
+#include "backend/client/HttpTransport.h"
 #include "backend/client/LocalTransport.h"
 #include "base/Random.h"
 #include "device/LinuxDesktop.h"
@@ -46,12 +47,16 @@ Platform::~Platform() {
 }
 
 void Platform::Connect() {
-    service = std::make_unique<backend::Service>(
-        backend::Service::Options{.database = profile.data / "zorvek.db",
-                                  .contentFolder = Assets::Root() / "service",
-                                  .isWeekLocal = true,
-                                  .drawSeed = static_cast<unsigned>(RandomStream(Random::Stream()).Bits())});
-    transport = std::make_unique<backend::LocalTransport>(*service);
+    if (serverAddress.empty()) {
+        service = std::make_unique<backend::Service>(
+            backend::Service::Options{.database = profile.data / "zorvek.db",
+                                      .contentFolder = Assets::Root() / "service",
+                                      .isWeekLocal = true,
+                                      .drawSeed = static_cast<unsigned>(RandomStream(Random::Stream()).Bits())});
+        transport = std::make_unique<backend::LocalTransport>(*service);
+    } else {
+        transport = std::make_unique<backend::HttpTransport>(serverAddress);
+    }
     faults = std::make_unique<backend::FaultyTransport>(*transport, Workers::Stall);
     client = std::make_unique<backend::Client>(
         *faults,

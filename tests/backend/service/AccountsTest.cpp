@@ -26,9 +26,9 @@ TEST_F(Accounts, ALoginExpiresThenItsRefreshTokenThenOnlyThePasswordIsLeft) {
 
 TEST_F(Accounts, OnlyTheLatestLoginsAccessTokenOpensTheAccount) {
     TestPlayer player(transport);
-    const std::string replaced = player.login.substr(0, player.login.find(' '));
+    const std::string replaced = player.Signed({}).token;
     player.Expect(Requests::LogIn(player.id, player.password));
-    const std::string access = player.login.substr(0, player.login.find(' '));
+    const std::string access = player.Signed({}).token;
     const std::string refresh = player.login.substr(player.login.find(' ') + 1);
     const auto errorWith = [&](std::string token) { return service.Handle({"account.info", {}, token}).errorCode; };
 

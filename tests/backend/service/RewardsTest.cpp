@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "backend/ServiceTest.h"
 
 namespace {
@@ -12,16 +10,8 @@ protected:
         return player.Expect(Requests::ListPosts(mailbox)).front();
     }
 
-    // Sends a player's request eight times at once, through two services on one database; answers how many succeeded.
-    int SuccessesOfRace(const TestPlayer& player, Request request) {
-        Service second({.database = database, .contentFolder = ContentFolder()});
-        request.token = player.login.substr(0, player.login.find(' '));
-        std::atomic<int> successes = 0;
-        std::vector<std::jthread> racers;
-        for (int i = 0; i < 8; ++i)
-            racers.emplace_back([&, i] { successes += (i % 2 ? service : second).Handle(request).IsSuccess(); });
-        racers.clear();
-        return successes;
+    int SuccessesOfRace(TestPlayer& player, const Request& request) {
+        return ::SuccessesOfRace([&](int) { return player.Send(request); });
     }
 };
 

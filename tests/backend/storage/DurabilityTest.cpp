@@ -20,7 +20,7 @@ protected:
         TestPlayer player(transport);
         for (const char* table : {"MONEY", "USER", "SC", "INVEN", "TIME"})
             rows.push_back(player.Insert(table, Texts({{"N", "0"}})));
-        token = player.login.substr(0, player.login.find(' '));
+        token = player.Signed({}).token;
     }
 
     Service::Options Options() const { return {.database = folder / "game.db", .contentFolder = ContentFolder()}; }
