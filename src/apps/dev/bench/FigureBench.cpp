@@ -15,7 +15,8 @@ void MeasureFigures() {
     Report("model.build.agent", MillisecondsOf([&] { Model::FromData(agent); }), "ms");
 
     Engine engine;
-    const Template runner = Template::FromXml(R"(<node><Pose skeleton="humanoid"/><Animator machine="NIX"/></node>)");
+    const Template runner = Template::FromXml(R"(<node><Pose skeleton="humanoid"/><Animator machine="NIX"/>
+        <ModelRenderer model="NIX"/></node>)");
     List<Ref<Pose>> poses;
     for (int count = 0; count < Figures; ++count) {
         const Ref<Node> figure = runner.Create();
