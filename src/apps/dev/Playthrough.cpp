@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "apps/dev/checks/ScreenChecks.h"
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Log.h"
@@ -122,6 +123,7 @@ Display& Playthrough::UseDisplay() {
 }
 
 void Playthrough::Screenshot(const std::string& name) {
+    CheckShownTexts(Scene::Root());
     if (!TakesPictures()) return;
     UseDisplay();
     Engine::Use<Renderer>().Capture().SavePng(PicturePath(name));

@@ -66,3 +66,11 @@ Widget* Canvas::SearchTree(Widget& widget, Vec2 point) {
         if (Widget* found = SearchTree(*child, point)) return found;
     return widget.CatchesTouch(boxPoint) ? &widget : nullptr;
 }
+
+List<Widget*> Canvas::ShownWidgets() {
+    LayOut();
+    List<Widget*> widgets = children;
+    for (int index = 0; index < widgets.Count(); ++index)
+        for (Widget* child : widgets[index]->children) widgets.push_back(child);
+    return widgets;
+}

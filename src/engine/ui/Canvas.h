@@ -14,6 +14,8 @@ public:
     void Draw(Painter& painter);
     // The topmost solid widget at a point.
     Ref<Widget> WidgetAt(Vec2 point);
+    // Lays the canvas out, and lists the widgets that take part.
+    List<Widget*> ShownWidgets();
 
 private:
     static void DrawTree(Widget& widget, Painter& painter);

@@ -9,6 +9,8 @@ namespace {
 
 // On a software renderer a draw call costs about as much as sampling a texture for this many pixels.
 constexpr float PixelsPerDrawCall = 6000;
+// A solid shape of this many pixels is drawn without blending, which lets that renderer skip what lies under it.
+constexpr float UnblendedFrom = 20000;
 
 constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec2 position;
@@ -100,15 +102,20 @@ PaintList::Program PaintList::Link(const char* fragmentSource) {
     return {program, glGetUniformLocation(program, "targetSize")};
 }
 
-bool PaintList::JoinsLastBatch(std::span<const Vertex> polygon, unsigned texture, const Rect& clip) const {
-    if (batches.empty() || batches.back().clip != clip) return false;
-    return batches.back().texture == texture || (texture == NoTexture && Area(polygon) < PixelsPerDrawCall);
+bool PaintList::JoinsLastBatch(const Batch& wanted, float area) const {
+    if (batches.empty()) return false;
+    const Batch& last = batches.back();
+    if (last.clip != wanted.clip || last.isOpaque != wanted.isOpaque) return false;
+    return last.texture == wanted.texture || (wanted.texture == NoTexture && area < PixelsPerDrawCall);
 }
 
 void PaintList::Add(std::span<const Vertex> polygon, unsigned texture, const Rect& clip) {
     if (polygon.size() < 3) return;
-    if (!JoinsLastBatch(polygon, texture, clip))
-        batches.push_back({texture, clip, static_cast<uint32_t>(indices.size()), 0});
+    const float area = texture == NoTexture ? Area(polygon) : 0;
+    const auto isSolid = [](const Vertex& vertex) { return vertex.color >> 24 == 0xFF; };
+    const Batch wanted{texture, clip, area > UnblendedFrom && std::ranges::all_of(polygon, isSolid),
+                       static_cast<uint32_t>(indices.size()), 0};
+    if (!JoinsLastBatch(wanted, area)) batches.push_back(wanted);
 
     const auto first = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), polygon.begin(), polygon.end());
@@ -124,7 +131,6 @@ void PaintList::Flush(Vec2 targetSize) {
     Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
@@ -132,6 +138,7 @@ void PaintList::Flush(Vec2 targetSize) {
     for (const Batch& batch : batches) {
         const Program& program = batch.texture == NoTexture ? plain : textured;
         glUseProgram(program.id);
+        (batch.isOpaque ? glDisable : glEnable)(GL_BLEND);
         glUniform2f(program.targetSize, targetSize.x, targetSize.y);
         if (batch.texture != NoTexture) glBindTexture(GL_TEXTURE_2D, batch.texture);
         const glm::ivec2 corner = glm::round(Vec2(batch.clip.corner.x, targetSize.y - batch.clip.End().y));

@@ -31,6 +31,7 @@ private:
     struct Batch {
         unsigned texture;
         Rect clip;
+        bool isOpaque;
         uint32_t firstIndex, indexCount;
     };
     struct Program {
@@ -39,7 +40,7 @@ private:
     };
 
     static Program Link(const char* fragmentSource);
-    bool JoinsLastBatch(std::span<const Vertex> polygon, unsigned texture, const Rect& clip) const;
+    bool JoinsLastBatch(const Batch& wanted, float area) const;
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;

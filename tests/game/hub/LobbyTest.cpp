@@ -1,0 +1,85 @@
+#include "engine/ui/Text.h"
+#include "game/data/gateway/BackendManager.h"
+#include "game/hub/lobby/UIBOTTOM.h"
+#include "game/hub/ranking/Entity_Ranking.h"
+#include "game/hub/ranking/UIPopRanking.h"
+#include "game/hub/widgets/Anim_FX.h"
+#include "game/hub/widgets/ScaleButtons.h"
+#include "game/support/SignedInTest.h"
+
+namespace {
+
+using LobbyTest = SignedInTest;
+
+std::string TextAt(Ref<Node> root, const std::string& path) {
+    return root->FindNode(path)->Get<Text>()->GetText();
+}
+
+TEST_F(LobbyTest, TheTutorialUnlocksMissionsWhenItsFirstStepIsDoneAndBattlesWhenItIsClaimed) {
+    const auto unlocked = [] {
+        std::string keys;
+        for (const std::string key : {"MISSION", "BATTLE", "AGENT", "INVEN", "SHOP", "OTHER"})
+            if (UIBOTTOM::CheckUnlockButton(key)) keys += key + " ";
+        return keys;
+    };
+    EXPECT_EQ(unlocked(), "");
+    DB().SetMissionCompleted(MissionGroup::Guide, GuideMission::Briefing);
+    EXPECT_EQ(unlocked(), "MISSION ");
+    DB().SetMissionStatus(MissionGroup::Guide, DBHelper::GetMissionKey(GuideMission::Briefing), MissionState::Claimed);
+    EXPECT_EQ(unlocked(), "MISSION BATTLE ");
+}
+
+TEST_F(LobbyTest, ARankingRowUnpacksTheTimeFromTheScore) {
+    const struct {
+        const char *key, *points, *score, *time;
+    } cases[] = {{"LEGEND", "1499880", "15F", "02 : 00"},
+                 {"LEGEND", "100000", "1F", "00 : 00"},
+                 {"CW", "875", "875", "02 : 05"},
+                 {"SC", "5", "", ""}};
+    for (const auto& [key, points, score, time] : cases) {
+        const Ref<Node> row = Template("RankingRow").Create();
+        row->Get<Entity_Ranking>()->SetEntity(key, {"Vex", points, 3}, "ui/medal2");
+        EXPECT_EQ(TextAt(row, "Score"), score);
+        EXPECT_EQ(TextAt(row, "Time"), time);
+    }
+}
+
+TEST_F(LobbyTest, ARankingThatIsReopenedBeforeItsAnswerIsListedOnce) {
+    Await(SDB::BM->UpdateRankingScore("SCORE", 299950));
+    const Ref<Node> window = Template("RankingPopUp").Create(Make("<canvas/>"));
+    window->Get<UIPopRanking>()->ShowPopRanking("LEGEND");
+    window->Hide();
+    window->Get<UIPopRanking>()->ShowPopRanking("LEGEND");
+    Settle();
+    EXPECT_EQ(window->FindNode("Rows")->ChildCount(), 1);
+    EXPECT_EQ(TextAt(window, "Rows/Score"), "3F");
+}
+
+TEST_F(LobbyTest, ASideBannerCountsItsRepeatsUntilItEnds) {
+    const Ref<Node> banner = Make(R"(<text hidden="true"><Anim_FX/><Animator machine="pulse"/></text>)");
+    for (const char* count : {"", "X 2", "X 3"}) {
+        banner->Get<Anim_FX>()->RestartSideFX();
+        EXPECT_EQ(TextAt(banner, "."), count);
+    }
+    banner->Get<Anim_FX>()->EndAnimation();
+    banner->Get<Anim_FX>()->RestartSideFX();
+    EXPECT_EQ(TextAt(banner, "."), "");
+}
+
+TEST_F(LobbyTest, AWindowGrowsFromItsButtonToTheMiddleAndShrinksAway) {
+    const Ref<Node> canvas = Make(R"(
+        <canvas>
+          <button anchor="top-left"><ScaleUpButton targetObject="Window"/></button>
+          <box name="Window" size="200" anchor="bottom" hidden="true"><button><ScaleDownButton/></button></box>
+        </canvas>)");
+    const Ref<Widget> window = canvas->FindNode("Window")->Get<Widget>();
+    canvas->GetInChildren<ScaleUpButton>()->OnScaleUp();
+    EXPECT_EQ(window->Bounds(), (Rect{{100, 28}, {0, 0}}));
+    RunSeconds(0.3f);
+    EXPECT_LT(Length(window->Bounds().corner - Vec2(540, 260)), 0.01f);
+    canvas->GetInChildren<ScaleDownButton>()->OnScaleDown();
+    RunSeconds(0.3f);
+    EXPECT_FALSE(window->node->IsShown());
+}
+
+}  // namespace
