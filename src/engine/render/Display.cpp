@@ -62,6 +62,10 @@ bool Display::IsSoftware() const {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+void Display::Finish() {
+    glFinish();
+}
+
 void Display::Present(int framesPerSecond) {
     SDL_GL_SwapWindow(window);
     if (framesPerSecond <= 0) return;

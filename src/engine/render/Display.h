@@ -28,6 +28,8 @@ public:
     // True when a CPU stands in for the graphics card.
     bool IsSoftware() const;
 
+    // Waits until everything has been drawn, for timing a frame.
+    void Finish();
     // Shows what was drawn, then sleeps for what is left of the frame. A rate of 0 does not sleep.
     void Present(int framesPerSecond);
 

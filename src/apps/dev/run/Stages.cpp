@@ -14,7 +14,6 @@ namespace {
 constexpr int RankLevels[] = {0, 2, 3, 39, 67};
 constexpr int TierLevels[] = {0, 6, 45, 100};
 constexpr int LevelsPerSkillLevel = 12;
-constexpr int SkillsPerAgent = 5;
 constexpr int PerksPerSkill = 5;
 // The tower is open to anyone; this is who should get some way up.
 constexpr int TowerLevel = 40;
@@ -71,10 +70,7 @@ Loadout Loadout::IntendedFor(const StageVariant& stage, int agent) {
 }
 
 void OpenHub(Playthrough& play) {
-    RunLine(play, "start hub");
-    if (const Ref<Node> skip = Playthrough::Find("Dialogue/Skip"); skip && skip->IsActive())
-        RunLine(play, "tap Dialogue/Skip");
-    RunLine(play, "settle");
+    RunLine(play, "start veteran");
 }
 
 void Outfit(Playthrough& play, const Loadout& loadout) {
@@ -85,7 +81,7 @@ void Outfit(Playthrough& play, const Loadout& loadout) {
     db.SetAgentRANK(agent, loadout.rank);
     db.SaveDB(Table::AgentInfo(agent), "LV", loadout.level);
     Equip(loadout);
-    for (int line = 0; line < SkillsPerAgent; ++line)
+    for (int line = 0; line < SkillLineCount; ++line)
         for (int perk = 0; perk < PerksPerSkill && perk <= loadout.rank; ++perk)
             db.TestSetTargetSkillLV(agent, line, perk, loadout.level / LevelsPerSkillLevel);
     for (int map = 0; map < db.dicMap.Count(); ++map) {

@@ -30,7 +30,7 @@ struct Loadout {
     int level = 1;
 };
 
-// Launches the game, and leaves it in the hub with the opening conversation over.
+// Launches the game, and leaves it in the hub with the tutorial done.
 void OpenHub(Playthrough& play);
 // Unlocks, selects and grows the agent, and saves that.
 void Outfit(Playthrough& play, const Loadout& loadout);

@@ -10,6 +10,9 @@ namespace Dissolve {
 inline constexpr Color ArrivalEdge{0, 3, 3, 1};
 inline constexpr Color DeathEdge{3, 0, 0, 1};
 
+// How tall the fighters of the current stage can be.
+float FighterHeight();
+
 // Switches to the dissolve shader, which casts no shadow. The height is that of the model.
 void Begin(ModelRenderer& model, float cut, float height);
 void SetEdge(ModelRenderer& model, Color edge);

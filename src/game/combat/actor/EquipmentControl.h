@@ -3,24 +3,26 @@
 #include <array>
 
 #include "game/combat/actor/LivingEntityControl.h"
+#include "game/core/hub/Ids.h"
 
 class Equipment;
+class ModelRenderer;
 class Weapon;
 struct SO_Equipment;
 
 // Dresses a fighter in its five pieces (weapon, head, body, arms, legs), each of which is one stat modifier.
 class EquipmentControl : public LivingEntityControl {
 public:
-    static constexpr int SlotCount = 5;
-
     static void Describe(Schema<EquipmentControl>& schema);
 
     void EquipWithSlot(int slot);
     // The same, but the player wears its own piece even on a trial stage.
     void TestEquipWithSlot(int slot);
+    // Of the pieces that are worn.
+    List<Ref<ModelRenderer>> GetModels() const;
 
     Ref<Weapon> currentWeapon;
-    std::array<Ref<Equipment>, SlotCount> CurrentEquipment;
+    std::array<Ref<Equipment>, EquipSlot::Count> CurrentEquipment;
 
 private:
     void OnCreate() override;

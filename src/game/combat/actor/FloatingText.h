@@ -17,6 +17,7 @@ private:
     void OnShow() override;
 
     float DelayTime = 1;
+    float unitsPerPoint = 0.04f;
     Vec3 Offset{0, 5, 0};
     Vec3 RandomizeIntensity{0.5f, 0.2f, 0.5f};
 };

@@ -40,6 +40,8 @@ public:
     // Value `k` (0 to 4) of a skill line at the fighter's level; with a perk, raised by that perk of a LEGEND run.
     float SkillValue(SkillLine line, int k) const;
     float SkillValue(SkillLine line, int k, const std::string& perk) const;
+    // An extra that has died is back in its pool, and already reset.
+    bool IsAlive() const { return !FC->isDeath && node->IsActive(); }
     bool HasMeleeWeapon() const;
     // Too heavy for a vortex or a storm.
     bool ResistsPull() const;
@@ -53,6 +55,8 @@ public:
     // Off: lets pushes move the fighter for `delay` seconds; in a knock-back (`isKB`) it can crash into a wall. On:
     // back to its brain at once. Ignored while a skill owns the body.
     void ToggleKinematic(bool isOn, float delay, bool isKB);
+    // The usual reaction to a hit.
+    void KnockBack() { ToggleKinematic(false, 0.3f, true); }
     // A skill owns the body for `delay` seconds.
     void ToggleSkillKinematic(float delay);
 
@@ -92,6 +96,7 @@ public:
 
     // ---- The look (LivingEntityEffects.cpp). What the template lacks is skipped.
 
+    void CancelAttackAnimation();
     void ShowAimLine(bool isOn);
     void ShowWeaponFX();
     void HideWeaponFX();
@@ -106,8 +111,6 @@ public:
     void PlayAnimSFX(int index);
     // Takes the animator and the charge effect from the first or the second form.
     void ChangeComponents(bool isOriginal);
-    // Hides the weapon behind the dissolve shader.
-    void SetWeaponSMR();
 
     // ---- Death (LivingEntityDeath.cpp)
 
@@ -140,7 +143,6 @@ public:
     Ref<AI> ai;
     Ref<PlayerController> playerController;
     Ref<ModelRenderer> targetMesh;
-    Ref<ModelRenderer> smr_Weapon;
     Ref<VitalQuad> cVitalQuad;
     Ref<Node> IndicatorChild;
     List<std::shared_ptr<Pool>> poolFXList;
@@ -161,6 +163,7 @@ protected:
     void OnShow() override;
     void OnHide() override;
 
+    // An effect at the middle of the body.
     void ShowBodyEffect(const Template& effect) const;
     void ClearElementEffects();
 
@@ -168,30 +171,25 @@ protected:
 
 private:
     void CreateVitalBar();
-    void CreateIndicator();
+    void ResetIndicator();
     void CheckFloor();
 
     void ActiveAI(bool isOn);
-    void ChangeDectionMode(float delay);
     void DelayOnKinemetic();
-    void DelayOnSkillKinemetic();
-    Routine CheckObstacle();
-    void StopCheckObstacle();
+    Routine CheckObstacle(float checkObtacleTime);
     void CrashIntoWall();
     bool CheckLocomotion() const;
 
     void WalkToNextRoom();
     bool CheckPosition() const;
 
-    void SetTrailsOn();
     Routine R_DelayTurnOffTrailFX();
-    void InitValuesSMR(float cut);
-    void SetValuesSMR(float cut);
 
     void LeaveFight();
     void PlayDeathAnimation();
     void OnDeathAi();
     Routine DelayDeathAiEnemy();
+    Routine R_DissolveAway();
     void ResetSkill();
 
     Template IndicatorPrefab;
@@ -199,6 +197,4 @@ private:
     List<Ref<Trail>> TrailList;
     List<Template> fxList;
     List<SoundName> SFXList;
-
-    float checkObtacleTime = 0;  // what is left of the running wall-crash check
 };

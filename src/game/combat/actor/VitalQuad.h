@@ -7,6 +7,8 @@ class Material;
 // A fighter's vital bar: a quad whose material draws the fill.
 class VitalQuad : public Component {
 public:
+    static constexpr Color PlainOutline{0, 0, 0, 1};
+
     void SetVitalPercent(float fill);
     float GetVitalPercent() const;
     void SetOutline(float width);

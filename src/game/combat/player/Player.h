@@ -20,15 +20,16 @@ public:
 private:
     void OnShow() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     // True when the frame has no free input.
     bool CheckInputStatus();
+    void NoteReleasedButtons();
     void CheckInputComboAttack();
     void Move();
 
     Vec3 GetDirection();
     Vec3 GetSkillDirection() const;
-    void DrawAimLine(Vec3 aim);
     void FaceAim();
 
     void TouchAttackInput();

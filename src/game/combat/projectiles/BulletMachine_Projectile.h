@@ -6,7 +6,7 @@
 class BulletMachine_Projectile : public Projectile {
 private:
     void OnFired() override;
-    void OnContact(const Contact& contact) override;
+    void OnImpact(const List<Ref<Collider>>& targets, Vec3 point) override;
 
     void CheckProjectileExtraMode(const List<Ref<Collider>>& colliders, Vec3 hitPos) const;
 };

@@ -10,7 +10,7 @@ public:
 
 private:
     void OnFired() override;
-    void OnContact(const Contact& contact) override;
+    void OnImpact(const List<Ref<Collider>>& targets, Vec3 point) override;
 
     int element = 0;
     int grade = 1;

@@ -47,6 +47,9 @@ public:
 protected:
     // The shot was set up and has just been shown.
     virtual void OnFired() = 0;
+    // It has touched something solid at `point`, and `targets` are in its blast.
+    virtual void OnImpact(const List<Ref<Collider>>& targets, Vec3 point) { CheckProjectile(targets, point, 0); }
+    void OnContact(const Contact& contact) override;
 
     List<Ref<Collider>> TargetsAround(Vec3 centre) const;
     void AddElement(int element, const List<Ref<Collider>>& targets, Vec3 hitPos);
@@ -69,10 +72,10 @@ private:
     void OnShow() override;
     void OnStep() override;
 
+    List<Ref<Collider>> TargetsOf(const Contact& contact) const;
     void Launch();
     void FlyStraight();
     float Speed() const;
-    void ShowFlightEffect();
     Routine R_Homing();
 
     // Hits (ProjectileHits.cpp)
@@ -90,7 +93,6 @@ private:
     void CheckDestroy(Vec3 hitPos);
 
     Template PS_Muzzle;
-    Template PS_Projectile;
     Template PS_Impact;  // without one, the shot pushes nothing
     float activeTime = 6;
     float scaleChargedMulti = 0.13f;  // size and speed per level of charge
@@ -99,7 +101,6 @@ private:
     float scaleChargedTime = 0.3f;  // push per level of charge
     float vitalDMGPercent = 0.1f;
 
-    Ref<Node> PS_ProjectileChild;
     float KB_Duration = 0;
     float cSpeed = 0;
     int indexElement = 0;

@@ -12,8 +12,6 @@ public:
 
 private:
     Routine MaterialAlphaAnimation(std::string valueName, float fadeSpeed);
-
-    std::string material_Name;
 };
 
 // A ring of afterimages, shared by the fighters of one side, that are left behind a dash.
@@ -24,7 +22,7 @@ public:
     void StartMT(const LivingEntity& fighter, float delay);
 
 private:
-    Routine R_MotionTrail();
+    Routine R_MotionTrail(Ref<ModelRenderer> body, std::string material);
 
     List<Ref<MotionTrailRenderer>> MTRList;
     List<std::string> MaterialList;  // by character index
@@ -32,7 +30,5 @@ private:
     float TrailRate = 0.1f;
     float ValueFadeSpeed = 0.1f;
 
-    Ref<ModelRenderer> TargetSkinMeshRenderer;
     int cIndex = -1;
-    int prevCharacterIndex = -1;
 };

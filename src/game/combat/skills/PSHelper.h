@@ -11,8 +11,8 @@ public:
     void Play();
     void Stop();
     void PlayPSSFX();
-    // Leaves particles that are playing as they are.
-    void SetDuration(float seconds);
+    // Plays from the beginning, for this long.
+    void Restart(float duration);
 
     Ref<AudioSource> GetSound() const;
 

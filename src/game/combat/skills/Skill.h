@@ -27,7 +27,7 @@ public:
     virtual void OnTriggerSkill() {}
 
     // Ends whatever the skill is doing, and makes it ready.
-    void StopAllSkillCoroutines();
+    virtual void StopAllSkillCoroutines();
 
     // Whether a blow is being wound up nearby. If not, sends back the shots nearby and tells whether there were any.
     bool CheckCounter();
@@ -46,7 +46,7 @@ protected:
     Vec3 Position() const { return node->Position(); }
     MotionTrail& GetMT() const;
     void PlaySound();
-    // A pooled copy of an entry of `PS_Effect`, which hides itself.
+    // Shows a copy of an entry of `pooledEffects`.
     Ref<Node> ShowPooledEffect(int index, Vec3 position, float scale = 1) const;
 
     // A lasting invincibility, which no evade's end takes away.
@@ -57,7 +57,8 @@ protected:
     void StartCooldown();
 
     const SO_Projectile* so_Projectile = nullptr;
-    List<Ref<PSHelper>> PS_Effect;
+    std::shared_ptr<Pool> pool;     // of its shots
+    List<Ref<PSHelper>> PS_Effect;  // effects that stay on the fighter
     LayerMask layerMask;
     List<Ref<Node>> spots;
 
@@ -66,6 +67,7 @@ private:
     bool CheckProjectileAttack() const;
     Routine R_Cooldown();
 
+    List<Template> pooledEffects;  // effects that are left in the arena, and hide themselves
     int numberOfPoolObject = 5;
     Ref<AudioSource> audioSource;
 };

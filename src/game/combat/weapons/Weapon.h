@@ -18,6 +18,9 @@ class Weapon : public Equipment {
 public:
     static void Describe(Schema<Weapon>& schema);
 
+    // Drops the charge and the combo.
+    void Reset();
+
     // ---- Shots (WeaponRanged.cpp). A request before `nextShootTime` is dropped.
 
     void RapidFire();
@@ -60,7 +63,7 @@ private:
     void OnShow() override;
     void OnStep() override;
 
-    bool BeginShot(std::string_view trigger);
+    void BeginShot(std::string_view trigger);
     Vec3 AimThrough(Vec3 muzzle) const;
     Vec3 RapidStart(Vec3 muzzle) const;
     Projectile& PrepareShot(Vec3 position, Vec3 direction, float charge);

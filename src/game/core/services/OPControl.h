@@ -46,7 +46,7 @@ public:
 
 private:
     SharedPool MakePool(const Template& source, int size);
-    void DetachReusedObjects();
+    void DestroyObjects(Pool& doomed);
     Routine R_SpawnFighter(Ref<LivingEntity> fighter);
     Routine R_SpawnObject(Ref<Node> object);
 };

@@ -1,0 +1,31 @@
+#include "game/combat/projectiles/BulletMachine_Projectile.h"
+
+#include "engine/physics/Collider.h"
+#include "game/combat/actor/LivingEntity.h"
+#include "game/core/hub/SDB.h"
+#include "game/core/records/SO_CharacterInfo.h"
+#include "game/core/records/SO_StageInfo.h"
+
+REGISTER_CLASS(BulletMachine_Projectile);
+
+void BulletMachine_Projectile::OnFired() {
+    const int rank = SDB::cStageInfo->LoadEnemyRANK;
+    cExplosionForce = 10;
+    cExplosionRadius = 2;
+    cMass = GetEnemyProjectileMass(1, rank);
+    ScaleBy(0.1f * static_cast<float>(rank) + 0.6f);
+}
+
+void BulletMachine_Projectile::OnImpact(const List<Ref<Collider>>& targets, Vec3 point) {
+    CheckProjectile(targets, point, 0);
+    if (SDB::stageType == StageType::BF) CheckProjectileExtraMode(targets, point);
+}
+
+void BulletMachine_Projectile::CheckProjectileExtraMode(const List<Ref<Collider>>& colliders, Vec3 hitPos) const {
+    for (const Ref<Collider>& collider : colliders) {
+        const Ref<LivingEntity> fighter = collider->Get<LivingEntity>();
+        if (fighter && fighter->soCharacterInfo->characterType == CharacterType::EXTRA)
+            fighter->DC->Damaged(
+                {.targetPos = node->Position(), .impactPos = hitPos, .type = DamagedType::INSTANT_DEATH});
+    }
+}

@@ -1,0 +1,56 @@
+// NIX's skills.
+#include "game/core/records/SO_Skill.h"
+#include "game/skills/VolleySkill.h"
+
+// A broadside of fire shells.
+class NIX_Skill0 : public VolleySkill {
+public:
+    NIX_Skill0() : VolleySkill({.holdTime = 0.7f, .countValue = 2, .damageValue = 1, .muzzleOffset = 2.5f}) {}
+};
+
+// A leap high into the air, from where shells rain down in a ring.
+class NIX_Skill1 : public AgentSkill {
+    enum { Shells = 2, DamageBonus = 3 };
+    static constexpr float LeapHeight = 10;
+    static constexpr float Throw = 5;
+
+    void Cast() override {
+        BeginCast(1.1f);
+        StartRoutine(R_TriggerSkill());
+    }
+
+    Routine R_TriggerSkill() {
+        Body& body = *Owner->rb;
+        Owner->SetGlow(true);
+        ShowPooledEffect(0, Position() + Axis::Up * 0.5f);
+        body.SetGravity(false);
+        co_await Seconds(0.05f);
+
+        const Vec3 originalPostion = Owner->Position();
+        Owner->node->SetPosition(originalPostion + Axis::Up * LeapHeight);
+        co_await Seconds(0.3f);
+
+        SlowTime(0.8f);
+        PlaySound();
+        RainShells();
+        body.SetCollides(false);
+        co_await Seconds(0.5f);
+
+        body.SetCollides(true);
+        Owner->node->SetPosition(originalPostion);
+        body.SetGravity(true);
+        TurnOffInvincible();
+        Owner->SetGlow(false);
+        StartCooldown();
+    }
+
+    void RainShells() const {
+        const int numberOfShot = std::min(static_cast<int>(Value(Shells)), spots.Count());
+        for (int i = 0; i < numberOfShot; ++i)
+            Fire(spots[i]->Position(), (AimAt(i) - Axis::Up) * Throw, PerkedValue(DamageBonus), FirstHit().durationKB,
+                 1);
+    }
+};
+
+REGISTER_CLASS(NIX_Skill0);
+REGISTER_CLASS(NIX_Skill1);
