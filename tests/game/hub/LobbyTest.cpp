@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "game/data/gateway/BackendManager.h"
 #include "game/hub/lobby/UIBOTTOM.h"
 #include "game/hub/ranking/Entity_Ranking.h"
@@ -80,6 +81,15 @@ TEST_F(LobbyTest, AWindowGrowsFromItsButtonToTheMiddleAndShrinksAway) {
     canvas->GetInChildren<ScaleDownButton>()->OnScaleDown();
     RunSeconds(0.3f);
     EXPECT_FALSE(window->node->IsShown());
+}
+
+TEST_F(LobbyTest, TouchesPassThroughTheClearPartsOfAnAlphaButton) {
+    Make(R"(<canvas><button size="400" picture="ui/stick_knob"><ImageCutOut/><AlphaButton/></button></canvas>)");
+    RunFrames(1);
+    const auto isCaught = [](Vec2 point) { return static_cast<bool>(Engine::Use<Ui>().WidgetAt(point)); };
+    EXPECT_TRUE(isCaught({740, 360}));
+    EXPECT_FALSE(isCaught({450, 170})) << "beside the disc";
+    EXPECT_FALSE(isCaught({650, 360})) << "in the hole";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "base/Format.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Schema.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view GlyphPrefix = "glyph:", ModelPrefix = "model:";
+constexpr std::string_view GlyphPrefix = "glyph:", ModelPrefix = "model:", HolePrefix = "hole:";
 constexpr const char* PictogramFont = "pictograms";
 constexpr float PictogramBaseline = 0.875f;
 constexpr float AnyAspect = 0;
@@ -93,7 +94,23 @@ Bitmap LoadDrawing(const std::string& name, int width, int height) {
     return bitmap;
 }
 
+// A holed picture is named "hole:RADIUS:NAME".
+std::string WithoutHole(const std::string& name) {
+    return name.substr(name.find(':', HolePrefix.size()) + 1);
+}
+
+Bitmap DrawHoled(const std::string& name, int width, int height) {
+    Bitmap bitmap = Pictures::Draw(WithoutHole(name), width, height);
+    const Vec2 size(bitmap.width, bitmap.height);
+    const float radius = ToFloat(Split(name, ':')[1]) * size.y;
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            if (Length(Vec2(x, y) - size / 2.0f) <= radius) bitmap.At(x, y)[3] = 0;
+    return bitmap;
+}
+
 float FindAspect(const std::string& name) {
+    if (name.starts_with(HolePrefix)) return FindAspect(WithoutHole(name));
     if (PictogramCode(name) != 0) return 1;
     if (const Data* entry = Assets::Catalog("pictures").Find(name)) return Read<LayeredPicture>(*entry).aspect;
     if (!Assets::Exists(DrawingFile(name))) return AnyAspect;
@@ -152,6 +169,10 @@ bool Pictures::Exists(const std::string& name) {
            !Subject(name).empty();
 }
 
+std::string Pictures::WithHole(const std::string& name, float radius) {
+    return fmt::format("{}{}:{}", HolePrefix, radius, name);
+}
+
 Rect Pictures::Place(const std::string& name, const Rect& box, PictureFit fit) {
     static std::map<std::string, float> aspects;
     const auto [entry, isNew] = aspects.try_emplace(name, AnyAspect);
@@ -165,6 +186,7 @@ Rect Pictures::Place(const std::string& name, const Rect& box, PictureFit fit) {
 }
 
 Bitmap Pictures::Draw(const std::string& name, int width, int height) {
+    if (name.starts_with(HolePrefix)) return DrawHoled(name, width, height);
     if (const char32_t code = PictogramCode(name)) return DrawPictogram(code, width, height);
     if (const Data* entry = Assets::Catalog("pictures").Find(name))
         return DrawLayers(Read<LayeredPicture>(*entry), width, height);

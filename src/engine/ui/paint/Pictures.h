@@ -11,6 +11,9 @@ namespace Pictures {
 
 bool Exists(const std::string& name);
 
+// The name of the picture with a round hole in its middle. The radius is a share of its height.
+std::string WithHole(const std::string& name, float radius);
+
 // Where the whole picture lies when it is fitted to a box.
 Rect Place(const std::string& name, const Rect& box, PictureFit fit);
 

@@ -1,15 +1,18 @@
 #include "game/hub/widgets/ButtonEX.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/paint/Pictures.h"
 
 REGISTER_CLASS(ButtonEX);
 REGISTER_CLASS(CanvasX);
 REGISTER_CLASS(AlphaButton);
+REGISTER_CLASS(ImageCutOut);
 
 namespace {
 
 constexpr float NotchInset = 40;
 constexpr float ClearBelow = 0.1f;
+constexpr float HoleRadius = 50.0f / 576;
 
 }  // namespace
 
@@ -27,4 +30,8 @@ void CanvasX::UpdateCanvasProperty() {
 
 void AlphaButton::OnStart() {
     Get<Image>()->SetTouchThreshold(ClearBelow);
+}
+
+void ImageCutOut::OnStart() {
+    Get<Image>()->SetPicture(Pictures::WithHole(Get<Image>()->GetPicture(), HoleRadius));
 }

@@ -28,3 +28,9 @@ class AlphaButton : public Component {
 private:
     void OnStart() override;
 };
+
+// Cuts a round hole into the middle of an image's picture.
+class ImageCutOut : public Component {
+private:
+    void OnStart() override;
+};

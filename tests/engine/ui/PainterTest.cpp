@@ -1,0 +1,43 @@
+#include "UiTest.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+// The display comes first, since it must outlive the engine.
+struct WithDisplay {
+    Display display{{.isOffscreen = true, .width = 640, .height = 360}};
+};
+
+class PainterTest : public WithDisplay, public UiTest {};
+
+TEST_F(PainterTest, PaintsEachPartOfAWidgetWhereItBelongs) {
+    const struct {
+        const char* widgets;
+        Vec2 painted, clear;
+    } cases[] = {
+        {R"(<image size="400" background="#f00" corners="100 0 0 0"/>)", {830, 170}, {450, 170}},
+        {R"(<image size="400" background="#f00" fill="0.25" sweep="up"/>)", {640, 470}, {640, 450}},
+        {R"(<image size="400" background="#f00" fill="0.7" sweep="clockwise"/>)", {600, 500}, {600, 200}},
+        {R"(<image size="400" border="#f00" border-width="20"/>)", {450, 360}, {470, 360}},
+        {R"(<box size="100" clip="true"><image size="400" background="#f00"/></box>)", {680, 360}, {700, 360}},
+        {R"(<image size="400 40" background="#f00" rotation="0 0 45"/>)", {740, 460}, {740, 260}},
+        {R"(<image size="800 400" picture="glyph:checkbox-blank" color="#f00"/>)", {760, 360}, {860, 360}},
+        {R"(<image size="800 400" picture="glyph:checkbox-blank" color="#f00" slice="0.4"/>)",
+         {1000, 360},
+         {1038, 360}},
+        {R"(<text text="I" font-size="400" bold="true" color="#f00"/>)", {640, 360}, {720, 360}},
+    };
+    Renderer& renderer = Engine::Use<Renderer>();
+    renderer.Attach(display);
+    for (const auto& [widgets, painted, clear] : cases) {
+        Build(widgets);
+        const Bitmap frame = renderer.Capture();
+        const auto redAt = [&](Vec2 point) { return frame.At(int(point.x) / 2, int(point.y) / 2)[0]; };
+        EXPECT_GT(redAt(painted), 240) << widgets;
+        EXPECT_LT(redAt(clear), 60) << widgets;
+        canvas->Hide();
+    }
+}
+
+}  // namespace
