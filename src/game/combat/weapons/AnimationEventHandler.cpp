@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "game/ai/AiEnemy.h"
+#include "game/combat/skills/Skill.h"
 #include "game/combat/weapons/Weapon.h"
 
 REGISTER_CLASS(AnimationEventHandler);
@@ -17,7 +18,9 @@ constexpr float BlowHeight = 1.7f;
 void AnimationEventHandler::Describe(Schema<AnimationEventHandler>& schema) {
     schema.Operation("OnRapidFire", &AnimationEventHandler::OnRapidFire)
         .Operation("OnMultipleRapidFire", &AnimationEventHandler::OnMultipleRapidFire)
-        .Operation("OnMeleeHitFSM", &AnimationEventHandler::OnMeleeHitFSM);
+        .Operation("OnMeleeHitFSM", &AnimationEventHandler::OnMeleeHitFSM)
+        .Operation("SKILL1", &AnimationEventHandler::SKILL1)
+        .Operation("PlayAnimSFX", &AnimationEventHandler::PlayAnimSFX);
 }
 
 // A clip may have been cut short with the model away from its fighter.
@@ -32,6 +35,14 @@ void AnimationEventHandler::OnRapidFire() {
 
 void AnimationEventHandler::OnMultipleRapidFire() {
     if (Owner) Owner->EC->currentWeapon->OnMultipleRapidFire();
+}
+
+void AnimationEventHandler::SKILL1() {
+    Owner->skill1->OnTriggerSkill();
+}
+
+void AnimationEventHandler::PlayAnimSFX(int index) {
+    Owner->PlayAnimSFX(index);
 }
 
 void AnimationEventHandler::OnMeleeHitFSM() {

@@ -13,6 +13,8 @@ private:
     void OnRapidFire();
     void OnMultipleRapidFire();
     void OnMeleeHitFSM();
+    void SKILL1();
+    void PlayAnimSFX(int index);
 };
 
 // The same for a simple melee enemy, whose clip has the one event "OnHit".
