@@ -102,7 +102,8 @@ TEST_F(ActionsTest, AKnockBackFollowsItsCurve) {
 
 TEST_F(ActionsTest, AWarningFillsHidesAndIsReplacedByTheNext) {
     const Ref<ScopeManager> scopes =
-        Make(R"(<node><ScopeManager roundMarker="RoundWarning" rectMarker="LaneWarning"/></node>)")->Get<ScopeManager>();
+        Make(R"(<node><ScopeManager roundMarker="RoundWarning" rectMarker="LaneWarning"/></node>)")
+            ->Get<ScopeManager>();
     scopes->ShowRound({{}, {4, 4}, 1});
     const Ref<ScopeIndicator> first = scopes->roundList[0];
     RunSeconds(0.5f);

@@ -39,14 +39,17 @@ TEST_F(BrainsTest, SkillsWaitThreeSecondsAndThenGoByTheirTypeAndTheDistance) {
         SkillType type;
         float distance;
         bool usesSkill0, usesSkill1;
-    } cases[] = {{SkillType::Ranged, 2.1f, true, false}, {SkillType::Ranged, 9, true, true},
-                 {SkillType::Melee, 5, true, true},      {SkillType::Melee, 7, false, false},
+    } cases[] = {{SkillType::Ranged, 2.1f, true, false},
+                 {SkillType::Ranged, 9, true, true},
+                 {SkillType::Melee, 5, true, true},
+                 {SkillType::Melee, 7, false, false},
                  {SkillType::Free, 15, true, true}};
     for (const auto& [type, distance, usesSkill0, usesSkill1] : cases) {
         const SO_Skill record{.skillType = type, .MeleeRadius = 6};
         const Ref<LivingEntity> enemy = Bring("Enemy0", {distance, 0, 0});
         Root(enemy);
-        const Ref<CountedSkill> first = Give(*enemy, enemy->skill0, record), second = Give(*enemy, enemy->skill1, record);
+        const Ref<CountedSkill> first = Give(*enemy, enemy->skill0, record),
+                                second = Give(*enemy, enemy->skill1, record);
         RunSeconds(2.9f);
         EXPECT_EQ(first->uses + second->uses, 0);
         RunSeconds(0.2f);
