@@ -209,7 +209,7 @@ void Planner::ApplyChildren(NodePlan& plan, const XmlElement& parent, const Scop
 }
 
 void Planner::ApplyChild(NodePlan& plan, const XmlElement& element, const Scope& scope) {
-    if (std::isupper(element.name.front())) {
+    if (std::isupper(element.name.front()) || ClassInfo::Find(element.name)) {
         ApplyComponent(plan, element, scope);
     } else if (element.name == "repeat") {
         Repeat(element, scope, [&](const Scope& inner) { ApplyChildren(plan, element, inner); });

@@ -78,10 +78,11 @@ RoomValue aRoom::SettingNextRoom(int entrance, int typeRoom) {
     return child;
 }
 
+// Between two floors there must be space for both rooms' walls, corners included.
 bool aRoom::CheckOverlapRoom(Vec3 center, const RoomValue& child) {
-    constexpr float Touch = 0.05f;  // a floor that only touches another room's wall would put its own wall inside that
-    const Vec3 half(child.tileSize * child.roomSize.x / 2 + Touch, 1, child.tileSize * child.roomSize.y / 2 + Touch);
-    return !Physics::OverlapBox(center, half).empty();
+    constexpr float Margin = WallsBetweenRooms - 0.5f;
+    const Vec3 half = Vec3(child.roomSize.x / 2.0f + Margin, 0, child.roomSize.y / 2.0f + Margin) * child.tileSize;
+    return !Physics::OverlapBox(center, WithY(half, 1), Layer("FLOOR")).empty();
 }
 
 Coord aRoom::GetOddRandomCoord(int min, int max) {
