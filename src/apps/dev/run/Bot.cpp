@@ -49,6 +49,10 @@ void Tap(const std::string& button) {
     Controls().SetKey(button, false);
 }
 
+LayerMask Scenery() {
+    return {Layers::Obstacle, Layers::Destructible};
+}
+
 Vec3 Chest(Vec3 feet) {
     return feet + Axis::Up * ChestHeight;
 }
@@ -109,8 +113,7 @@ Vec3 AwayFromCrowd(const LivingEntity& self) {
 
 // How far one could walk that way, up to WallDistance.
 float RoomAhead(const LivingEntity& self, Vec3 heading) {
-    const auto wall = Physics::CastSphere(Chest(self.Position()), BodyRadius / 2, heading, WallDistance,
-                                          {Layers::Obstacle, Layers::Destructible});
+    const auto wall = Physics::CastSphere(Chest(self.Position()), BodyRadius / 2, heading, WallDistance, Scenery());
     return wall ? wall->distance : WallDistance;
 }
 
@@ -127,7 +130,7 @@ void TapIfOffered(Playthrough& play, const std::string& path) {
 void Bot::Switch(Playthrough& play, bool isOn) {
     LetGo();
     if (isOn)
-        play.SetFrameHook("bot", [bot = Bot()]() mutable { bot.Play(); });
+        play.SetFrameHook("bot", [bot = std::make_shared<Bot>()] { bot->Play(); });
     else
         play.SetFrameHook("bot", {});
 }
@@ -213,6 +216,12 @@ void Bot::Attack(const LivingEntity& self, bool isInReach) {
 
 Vec3 Bot::WayTo(const LivingEntity& self, Vec3 goal) {
     Navigation::FindPath(self.Position(), WithY(goal, self.Position().y), path);
+    // A path through a door leads to its middle first, which would turn back whoever is past that.
+    for (int index = path.corners.Count() - 1; index > 1; --index) {
+        const Vec3 leg = Level(path.corners[index] - self.Position());
+        if (!Physics::CastSphere(Chest(self.Position()), BodyRadius, leg, Length(leg), Scenery()))
+            return Normalized(leg);
+    }
     for (int index = 1; index < path.corners.Count(); ++index)
         if (const Vec3 leg = Level(path.corners[index] - self.Position()); Length(leg) > CornerReached)
             return Normalized(leg);
