@@ -59,6 +59,7 @@ TEST_P(BestiaryTest, EveryMoveOfEveryGraphLandsAndEveryAreaAttackIsAnnounced) {
             const Ref<LivingEntity> enemy = Bring(Template::FromXml(xml), {12, 0, 5});
             const auto [isHurt, warned] = AwaitHit();
             EXPECT_TRUE(isHurt);
+            EXPECT_EQ(enemy->SC->cVitalPoint, enemy->SC->oVitalPoint) << "it hit itself";
             if (move != std::string("Shot")) EXPECT_GT(warned, 0.7f);
             ClearAway(enemy);
         }

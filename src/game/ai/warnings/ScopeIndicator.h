@@ -17,14 +17,14 @@ public:
     static void Describe(Schema<ScopeIndicator>& schema);
 
     void ShowScopeRound(const ScopeData& scopeData);
-    // The fill grows along its own Y axis, which the template lays on the ground.
+    // The fill grows along Z, from the near end.
     void ShowScopeRect(const ScopeData& scopeData);
     void HideScope() { node->Hide(); }
 
 private:
     void OnShow() override;
-    void ShowScope(const ScopeData& scopeData, Vec3 emptyScale, Vec3 fullScale);
-    Routine R_Fill(Vec3 emptyScale, Vec3 fullScale, float seconds);
+    void ShowScope(const ScopeData& scopeData, Vec3 emptyScale);
+    Routine R_Fill(Vec3 emptyScale, float seconds);
 
     Ref<Node> scopeBase;
     Ref<Node> scopeAdd;
