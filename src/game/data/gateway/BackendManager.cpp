@@ -40,7 +40,6 @@ void BackendManager::Describe(Schema<BackendManager>& schema) {
         .Operation("Init_Social", &BackendManager::Init_Social)
         .Operation("Init_GameServices", &BackendManager::Init_GameServices)
         .Operation("CheckCoupon", &BackendManager::CheckCoupon)
-        .Operation("SetNick", &BackendManager::SetNick)
         .Operation("UpdateRankingScore", &BackendManager::UpdateRankingScore)
         .Operation("GoUpdate", &BackendManager::GoUpdate)
         .Operation("ExitApp", &BackendManager::ExitApp);
