@@ -2,7 +2,7 @@
 uniform vec3 uEye;
 uniform float uTime;
 uniform vec4 _Color;
-uniform float _Alpha, _Fill;
+uniform float _Alpha, _Fill, _Cover;
 
 in vec3 vPosition;
 in vec4 vNormal;
@@ -12,5 +12,5 @@ void main() {
     float edge = 1.0 - abs(dot(normalize(vNormal.xyz), normalize(uEye - vPosition)));
     float lines = 0.8 + 0.4 * abs(fract(vPosition.y * 4.0 - uTime) - 0.5);
     float light = (_Fill + edge * edge) * lines * _Alpha * _Color.a;
-    oColor = vec4(_Color.rgb, 0.25) * light;
+    oColor = vec4(_Color.rgb, _Cover) * light;
 }

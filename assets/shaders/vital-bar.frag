@@ -1,5 +1,5 @@
 // A bar that fills from the left, on a quad from -0.5 to 0.5. With "_RotValue" above 0 it bends into an arc of that
-// many degrees, whose middle is cut out to "_ClipValue" of its radius.
+// many degrees, which "_ClipValue" thins from the inside.
 uniform float _HPValue, _OutlineWidth, _RotValue, _ClipMode, _ClipValue, _Aspect;
 uniform vec4 _OutLineColor, _HPBarHighColor, _HPBarMedColor, _HPBarLowColor;
 
@@ -10,13 +10,13 @@ void main() {
     vec2 at = vUv;
     float aspect = _Aspect;
     if (_RotValue > 0.0) {
-        float inner = clamp(_ClipMode * _ClipValue, 0.0, 0.95);
+        float inner = mix(0.72, 0.95, clamp(_ClipMode * _ClipValue, 0.0, 1.0));
         float arc = radians(_RotValue);
         at = vec2(atan(vUv.x, vUv.y) / arc, (length(vUv) * 2.0 - inner) / (1.0 - inner) - 0.5);
         aspect = arc / (1.0 - inner);
     }
     float inside = min((0.5 - abs(at.x)) * aspect, 0.5 - abs(at.y));
-    float border = 0.1 + _OutlineWidth * 1.5;
+    float border = 0.09 + _OutlineWidth * 1.3;
 
     vec3 fill = mix(_HPBarLowColor.rgb, _HPBarMedColor.rgb, smoothstep(0.2, 0.4, _HPValue));
     fill = mix(fill, _HPBarHighColor.rgb, smoothstep(0.55, 0.75, _HPValue)) * (1.0 + 0.5 * at.y);

@@ -9,7 +9,8 @@ namespace {
 constexpr uint32_t NoCorner = UINT32_MAX;
 constexpr float UsualOutlineWidth = 0.0024f;
 constexpr float OutlineShade = 0.2f;
-constexpr float SwingMargin = 1.6f;  // how far a pose may reach beyond the mesh at rest
+constexpr float SwingMargin = 1.6f;          // how far a pose may reach beyond the mesh at rest
+constexpr float SilhouetteClearance = 2.4f;  // so that a figure does not count as hiding itself
 constexpr float ShadowLift = 0.03f;
 constexpr float ShadowOpacity = 0.5f;
 constexpr float ShadowFadeHeight = 8;
@@ -155,6 +156,14 @@ void DrawList::AddShell(const PlacedMesh& placed, const Tint& tint, float swell)
         Tint lit = tint;
         lit.color.a *= 0.3f + edge;
         return SpriteCorner(position + (Unit(Bend(bones, vertex, vertex.outline, 0)) + toEye) * swell, uv, lit);
+    });
+}
+
+void DrawList::AddSilhouette(const PlacedMesh& placed, const Material& material) {
+    if (!Place(placed)) return;
+    AddFaces(placed.mesh, true, IndicesOf(material), [&](const Vertex& vertex, Vec3 position) {
+        const Vec3 nearer = position + Unit(view.eye - position) * SilhouetteClearance;
+        return Corner{nearer, Bend(bones, vertex, vertex.normal, 0), 1, Vec2(0), Bytes({})};
     });
 }
 

@@ -62,6 +62,8 @@ public:
     bool AddMesh(const PlacedMesh& placed, const Material& material, bool hasOutline = true);
     // A mesh in one see-through colour, among the sprites; `swell` grows it along its outline.
     void AddShell(const PlacedMesh& placed, const Tint& tint, float swell);
+    // The shape of a mesh, for a material that is shown only behind other things.
+    void AddSilhouette(const PlacedMesh& placed, const Material& material);
     // A quad reaching `right` and `up` from its centre in both directions.
     void AddSprite(Sprite sprite, Vec3 center, Vec3 right, Vec3 up, const Tint& tint);
     void AddRibbon(Sprite sprite, std::span<const Rung> rungs);

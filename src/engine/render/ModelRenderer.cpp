@@ -10,7 +10,7 @@ void ModelRenderer::Describe(Schema<ModelRenderer>& schema) {
     schema.Property("model", &ModelRenderer::SetModel).Field("material", &ModelRenderer::material);
     schema.Property("color", &ModelRenderer::SetColor).Property("blendWeight", &ModelRenderer::SetBlendWeight);
     schema.Field("shadow", &ModelRenderer::shadow).Field("hasOutline", &ModelRenderer::hasOutline);
-    schema.Field("facesCamera", &ModelRenderer::facesCamera);
+    schema.Field("facesCamera", &ModelRenderer::facesCamera).Field("silhouette", &ModelRenderer::silhouette);
 }
 
 void ModelRenderer::SetModel(const ModelName& name) {
@@ -57,5 +57,6 @@ void ModelRenderer::Draw(DrawList& list) {
     PlacedMesh placed = Placed();
     if (facesCamera) placed.transform = Compose(node->DrawPosition(), list.GetView().rotation, node->WorldScale());
     list.AddMesh(placed, material, hasOutline);
+    if (silhouette) list.AddSilhouette(placed, *silhouette);
     if (castsShadow && shadow > 0) list.AddShadow(node->DrawPosition(), shadow * std::abs(node->WorldScale().x));
 }

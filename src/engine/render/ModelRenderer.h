@@ -42,6 +42,7 @@ public:
     float shadow = 0;  // the radius of the shadow on the floor, before the node's scale
     bool hasOutline = true;
     bool facesCamera = false;
+    std::optional<Material> silhouette;  // how it shows through whatever stands in front of it
 
 private:
     const Model* GetModel() const;

@@ -4,7 +4,7 @@
 
 void Shader::Describe(Schema<Shader>& schema) {
     schema.Field("vertex", &Shader::vertex).Field("fragment", &Shader::fragment).Field("features", &Shader::features);
-    schema.Field("order", &Shader::order).Field("blends", &Shader::blends).Field("onTop", &Shader::onTop);
+    schema.Field("order", &Shader::order).Field("blends", &Shader::blends).Field("shown", &Shader::shown);
     schema.Field("outline", &Shader::outline).Field("values", &Shader::values).Field("colors", &Shader::colors);
     schema.Field("textures", &Shader::textures);
 }

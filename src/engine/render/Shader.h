@@ -8,6 +8,9 @@
 
 // An entry of assets/shaders: how a kind of surface is drawn, and the values that its materials may set.
 struct Shader {
+    // Where it is drawn: in front of what is already there, only where that hides it, or both.
+    enum class Shown { InFront, Behind, Always };
+
     static void Describe(Schema<Shader>& schema);
     // Throws AssetError when the entry is missing or wrong.
     static const Shader& Named(std::string_view name);
@@ -18,7 +21,7 @@ struct Shader {
     List<std::string> features;  // defined for the preprocessor
     int order = 0;
     bool blends = false;
-    bool onTop = false;  // shows through whatever is in front
+    Shown shown = Shown::InFront;
     bool outline = false;
     OrderedMap<std::string, float> values;
     OrderedMap<std::string, Color> colors;

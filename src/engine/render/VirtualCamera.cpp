@@ -11,7 +11,7 @@ REGISTER_CLASS(GroupFraming);
 namespace {
 
 // The share of the way from the middle of the picture to its edge within which the heaviest member stays.
-constexpr Vec2 LeaderZone{0.5f, 0.42f};
+constexpr Vec2 LeaderZone{0.3f, 0.36f};
 
 Vec3 CenterOf(Node& target) {
     const Ref<TargetGroup> group = target.Get<TargetGroup>();
@@ -50,6 +50,7 @@ Vec3 FollowOffset::WantedPosition(const VirtualCamera& camera) const {
 void GroupFraming::Describe(Schema<GroupFraming>& schema) {
     schema.Extends<CameraBody>().Field("distance", &GroupFraming::distance);
     schema.Field("maxDistance", &GroupFraming::maxDistance).Field("screenY", &GroupFraming::screenY);
+    schema.Field("fill", &GroupFraming::fill).Field("height", &GroupFraming::height);
 }
 
 // Worked out in the camera's own axes: x and y across the picture, z into it.
@@ -63,7 +64,7 @@ Vec3 GroupFraming::WantedPosition(const VirtualCamera& camera) const {
     if (!leader) return CenterOf(*camera.follow) - node->Forward() * distance;
 
     const auto place = [&](const TargetGroup::Member& member) {
-        return glm::conjugate(rotation) * member.target->DrawPosition();
+        return glm::conjugate(rotation) * (member.target->DrawPosition() + Axis::Up * height);
     };
     const Vec3 anchor = place(*leader);
     Vec2 low = anchor, high = anchor;
@@ -76,7 +77,7 @@ Vec3 GroupFraming::WantedPosition(const VirtualCamera& camera) const {
     }
 
     const Vec2 lens = View{.fieldOfView = camera.fieldOfView, .aspect = Engine::Use<Renderer>().Aspect()}.HalfExtent();
-    const Vec2 needed = (high - low) / 2.0f / lens;
+    const Vec2 needed = (high - low) / 2.0f / (lens * fill);
     const float away = std::clamp(std::max(needed.x, needed.y), distance, distance + maxDistance);
     const Vec2 seen = lens * away;
     const Vec2 wanted = (low + high) / 2.0f + Vec2(0, (screenY * 2 - 1) * seen.y);

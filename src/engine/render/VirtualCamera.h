@@ -48,6 +48,8 @@ public:
 
     float distance = 20;
     float maxDistance = 14;
+    float fill = 1;    // the share of the picture that the group may take
+    float height = 0;  // of the point that is framed, above each member
     float screenY =
         0.5f;  // where the group's middle goes: 0 at the top, 1 at the bottom, which shows what towers above
 };

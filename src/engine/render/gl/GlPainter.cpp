@@ -76,7 +76,8 @@ void GlPainter::Paint(const DrawList& list, Color background, float time) {
             current = &program;
             program.Use(list.GetView(), time);
             SetSwitch(GL_BLEND, shader.blends);
-            SetSwitch(GL_DEPTH_TEST, !shader.onTop);
+            SetSwitch(GL_DEPTH_TEST, shader.shown != Shader::Shown::Always);
+            glDepthFunc(shader.shown == Shader::Shown::Behind ? GL_GREATER : GL_LESS);
             glDepthMask(!shader.blends);
         }
         current->Apply(*batch->material, textures);
