@@ -13,9 +13,11 @@ constexpr float snapReach = 6;
 // An agent that the mesh holds back from its node by more than this has jumped, and looks for the mesh anew.
 constexpr float jumpDistance = 2;
 // In radii.
-constexpr float avoidanceRange = 5;
+constexpr float avoidanceRange = 3.2f;
 constexpr float shortcutRange = 20;
-constexpr unsigned char walkingFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OBSTACLE_AVOIDANCE;
+constexpr unsigned char walkingFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS;
+// In a crush there is no way round to look for, and looking is what a crowd costs most.
+constexpr int neighboursOfACrush = 3;
 
 }  // namespace
 
@@ -111,6 +113,7 @@ void NavAgent::Steer() {
     const bool isWalking = !std::exchange(isHeld, false) && !isStopped && !hasArrived && speed > 0;
     walker.params.maxSpeed = speed;
     walker.params.updateFlags = isWalking ? walkingFlags : 0;
+    if (isWalking && walker.nneis < neighboursOfACrush) walker.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     if (!isWalking) {
         crowd->Detour().resetMoveTarget(slot);
         isAimStale = true;

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "game/ai/FightTest.h"
 #include "game/ai/brains/EnemyMega.h"
 #include "game/ai/brains/ObjectAI.h"
@@ -143,6 +144,17 @@ TEST_F(BrainsTest, EachOfTheGiantsAttacksHitsWhenItsWarningEndsAndLeavesSomewher
             RunSeconds(2);
         }
     }
+}
+
+TEST_F(BrainsTest, TheGiantThrowsAwayAShotThatEntersItsTrigger) {
+    StartEmpty("MEGA_0");
+    const Ref<LivingEntity> giant = Bring("MegaBoss", {0, 4.8f, 12});
+    const Ref<Projectile> shot = Template("BulletMachine_Projectile").Create({0, 3.5f, 11})->Get<Projectile>();
+    giant->node->SendContact({.other = shot->Get<Collider>(), .isTrigger = true});
+    shot->rb->SetCollides(false);
+    RunFrames(2);
+    EXPECT_NEAR(Length(shot->rb->Velocity()), 283, 5);
+    EXPECT_LT(shot->rb->Velocity().z, 0);
 }
 
 TEST_F(BrainsTest, ATurretSlidesFromCornerToCornerAndFiresAcrossTheRoomUntilItIsHidden) {

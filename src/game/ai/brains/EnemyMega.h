@@ -3,7 +3,7 @@
 #include "game/ai/AI.h"
 
 // The giant boss that stands in the arena's wall. Once a second it may start one of its attacks, of which higher ranks
-// know more; the attacks are clips, whose events Anim_Mega turns into hits. Its trigger volumes throw shots away.
+// know more; the attacks are clips, whose events Anim_Mega turns into hits. Its trigger volume throws shots away.
 class EnemyMega : public AI {
 public:
     static void Describe(Schema<EnemyMega>& schema);
