@@ -118,7 +118,7 @@ void UIManager::OnStart() {
 void UIManager::EnterHub() {
     DBHelper& db = *SDB::dbHelper;
     SDB::BM->GetAdminPost();
-    if (DM && db.GetMissionStatus(MissionGroup::Guide, GuideMission::Briefing) == MissionState::Running)
+    if (db.GetMissionStatus(MissionGroup::Guide, GuideMission::Briefing) == MissionState::Running)
         DM->TriggerDialog(DialogGroup::Tutorial, 0);
 
     device::Preferences& preferences = Platform::Get().preferences;

@@ -27,12 +27,16 @@ constexpr float ChestHeight = 1.75f;
 constexpr float BodyRadius = 0.8f;
 constexpr float BlowReach = 4.5f;
 constexpr float MegaBlowReach = 9;
-constexpr float ShotReach = 20;
+constexpr float ShotReach = 24;
+// Straight before the mega boss, where its fists neither reach nor throw shots back.
+constexpr Vec3 MegaPost{0, 0, -7};
 constexpr float ShootingDistance = 12;
 constexpr float CounterReach = 4.5f;
 constexpr float CrowdDistance = 6;
 constexpr float ShotWatchDistance = 14;
-constexpr float ShotMiss = 2.5f;
+constexpr float ShotMiss = 2.8f;
+constexpr float Foresight = 0.4f;  // seconds
+constexpr float RiskWeight = 2.5f;
 constexpr float WallDistance = 3;
 constexpr float CornerReached = 1;
 
@@ -85,22 +89,43 @@ bool IsAboutToBeHit(const LivingEntity& self) {
            });
 }
 
-// Out of the lines of shots and off the warnings on the ground.
-Vec3 AwayFromDanger(const LivingEntity& self) {
-    Vec3 away{};
-    for (const Ref<Collider>& shot : HostileShots(self, ShotWatchDistance)) {
-        const Vec3 course = Normalized(Level(shot->GetBody()->Velocity()));
-        const Vec3 offset = Level(self.Position() - shot->node->Position());
-        const float miss = glm::dot(offset, Sideways(course));
-        if (glm::dot(offset, course) > 0 && std::abs(miss) < ShotMiss)
-            away += Sideways(course) * (miss < 0 ? -1.0f : 1.0f);
+// The shots in the air and the warnings on the ground.
+class Dangers {
+public:
+    explicit Dangers(const LivingEntity& self) : position(Level(self.Position())) {
+        for (const Ref<Collider>& shot : HostileShots(self, ShotWatchDistance))
+            shots.push_back({Level(shot->node->Position()), Level(shot->GetBody()->Velocity())});
+        for (const Ref<ScopeIndicator>& warning : SceneRoot().GetAllInChildren<ScopeIndicator>())
+            warnings.push_back({Level(warning->node->Position()), warning->node->WorldScale().x / 2 + BodyRadius});
     }
-    for (const Ref<ScopeIndicator>& warning : SceneRoot().GetAllInChildren<ScopeIndicator>()) {
-        const Vec3 offset = Level(self.Position() - warning->node->Position());
-        if (Length(offset) < warning->node->WorldScale().x / 2 + 2 * BodyRadius) away += 2.0f * Normalized(offset);
+
+    // Of walking on at this velocity for a moment: about 1 for each that would hit.
+    float Risk(Vec3 velocity) const {
+        float risk = 0;
+        for (const Shot& shot : shots) {
+            const Vec3 offset = shot.position - position, closing = shot.velocity - velocity;
+            const float soonest =
+                IsZero(closing) ? 0 : std::clamp(-glm::dot(offset, closing) / LengthSquared(closing), 0.0f, Foresight);
+            risk += Clamp01(ShotMiss - Length(offset + closing * soonest));
+        }
+        for (const Warning& warning : warnings)
+            risk += Clamp01(1.5f - Distance(position + velocity * Foresight, warning.centre) / warning.radius);
+        return risk;
     }
-    return away;
-}
+
+private:
+    struct Shot {
+        Vec3 position, velocity;
+    };
+    struct Warning {
+        Vec3 centre;
+        float radius;
+    };
+
+    Vec3 position;
+    List<Shot> shots;
+    List<Warning> warnings;
+};
 
 Vec3 AwayFromCrowd(const LivingEntity& self) {
     Vec3 away{};
@@ -157,7 +182,7 @@ void Bot::Decide(const LivingEntity& self) {
     } else {
         LetGo();
         Steer(self, arena.isDoorOpen ? WayTo(self, arena.GetUnClearRoomPosition())
-                                     : Circling(self, arena.currentRoom->node->Position()) + AwayFromDanger(self));
+                                     : Circling(self, arena.currentRoom->node->Position()));
     }
     if (!self.evade->isCooldown && IsAboutToBeHit(self)) Tap("EVADE");
 }
@@ -192,12 +217,14 @@ void Bot::Fight(const LivingEntity& self, const Target& target) {
         wish = WayTo(self, target.position);
     else if (isMelee)
         wish = Normalized(offset);
+    else if (isMega)
+        wish = Distance(Level(self.Position()), MegaPost) > CornerReached ? MegaPost - Level(self.Position()) : Vec3{};
     else if (target.isFighter)
         wish = Circling(self, target.position) + AwayFromCrowd(self);
     if (isMelee && isInReach)
         PushStick("move", wish);
     else
-        Steer(self, wish + AwayFromDanger(self));
+        Steer(self, wish);
 
     PushStick("aim", target.needsAiming && !isMelee ? Normalized(offset) : Vec3{});
     Attack(self, isInReach);
@@ -236,14 +263,18 @@ Vec3 Bot::Circling(const LivingEntity& self, Vec3 centre) {
            inwards * std::clamp((Length(offset) - ShootingDistance) / CrowdDistance, -1.0f, 1.0f);
 }
 
-// Takes the open heading that is nearest to the wish.
+// Takes the open, safe heading that is nearest to the wish, unless standing is better.
 void Bot::Steer(const LivingEntity& self, Vec3 wish) {
+    const Dangers dangers(self);
+    const float speed = self.SC->GetFinalCharacterStats("MSPEED");
+    const Vec3 wished = Normalized(wish);
     Vec3 best{};
-    float bestScore = 0;
-    for (int index = 0; index < Headings && !IsZero(wish); ++index) {
-        const Vec3 heading = FromYaw(360.0f * static_cast<float>(index) / Headings) * Normalized(wish);
+    float bestScore = (IsZero(wished) ? 2 : 0) - RiskWeight * dangers.Risk({});
+    for (int index = 0; index < Headings; ++index) {
+        const Vec3 heading = FromYaw(YawOf(wished) + 360.0f * static_cast<float>(index) / Headings) * Axis::Forward;
+        const float room = Clamp01(2 * RoomAhead(self, heading) / WallDistance);
         const float score =
-            (1.1f + glm::dot(heading, Normalized(wish))) * Clamp01(2 * RoomAhead(self, heading) / WallDistance);
+            (1.1f + glm::dot(heading, wished)) * room - RiskWeight * dangers.Risk(heading * speed * room);
         if (score > bestScore) {
             best = heading;
             bestScore = score;

@@ -1,8 +1,8 @@
 #include "game/core/ui/StackButton.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/ui/Control.h"
 #include "game/core/ui/UIStack.h"
+#include "game/hub/widgets/Anim_FX.h"
 
 REGISTER_CLASS(StackButton);
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-class Animator;
+class Anim_FX;
 class Image;
 class UIStack;
 
@@ -15,7 +15,7 @@ public:
     void SetLock(bool isOn);
 
     Ref<UIStack> uiStack;
-    Ref<Animator> anim_FX;
+    Ref<Anim_FX> anim_FX;
     Ref<Image> img_Lock;
     Ref<Image> img_Mark;
 };

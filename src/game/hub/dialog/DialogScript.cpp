@@ -1,0 +1,56 @@
+#include "game/hub/dialog/DialogScript.h"
+
+#include "engine/ui/Text.h"
+#include "game/hub/dialog/DialogManager.h"
+#include "game/hub/dialog/DialogUI.h"
+
+REGISTER_CLASS(DialogScript);
+REGISTER_CLASS(DialogTrigger);
+
+void DialogScript::Describe(Schema<DialogScript>& schema) {
+    schema.Field("dialogList", &DialogScript::dialogList)
+        .Field("text_Page", &DialogScript::text_Page)
+        .Field("dialogUI_Top", &DialogScript::dialogUI_Top)
+        .Field("dialogUI_Bottom", &DialogScript::dialogUI_Bottom)
+        .Operation("Next", &DialogScript::Next)
+        .Operation("Skip", &DialogScript::Skip);
+}
+
+void DialogScript::TriggerDialog(int list) {
+    currentPage = 1;
+    totalPage = dialogList[list].sentenceData.Count();
+    ShowPage();
+    DM->StartDialog(dialogList[list]);
+}
+
+void DialogScript::Next() {
+    if (!DM->isTyping) {
+        ++currentPage;
+        ShowPage();
+    }
+    DM->DisplayNextSentence();
+}
+
+void DialogScript::Skip() {
+    DM->Skip();
+}
+
+void DialogScript::Close() {
+    for (const Ref<DialogUI>& box : {dialogUI_Top, dialogUI_Bottom}) {
+        box->text_Script->SetText("");
+        box->node->Hide();
+    }
+    node->Hide();
+}
+
+void DialogScript::ShowPage() {
+    text_Page->SetText(fmt::format("[ {} / {} ]", currentPage, totalPage));
+}
+
+void DialogTrigger::Describe(Schema<DialogTrigger>& schema) {
+    schema.Field("dialog", &DialogTrigger::dialog).Operation("TriggerDialog", &DialogTrigger::TriggerDialog);
+}
+
+void DialogTrigger::TriggerDialog() {
+    DialogManager::Instance()->StartDialog(dialog);
+}

@@ -1,0 +1,293 @@
+#include "game/shop/agents/CharacterEquipment.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/combat/actor/EquipmentControl.h"
+#include "game/combat/player/Player.h"
+#include "game/core/hub/MissionIds.h"
+#include "game/core/ui/PopControl.h"
+#include "game/data/facade/DBHelper.h"
+#include "game/hub/UIManager.h"
+#include "game/hub/widgets/FXTwinkle.h"
+#include "game/run/GameManager.h"
+#include "game/shop/agents/AgentScreens.h"
+#include "game/shop/agents/Entity_Resource.h"
+#include "game/shop/agents/Pointers.h"
+
+REGISTER_CLASS(CharacterEquipment);
+
+namespace {
+
+constexpr int DevelopmentTwinkle = 9, UpgradeTwinkle = 10;
+constexpr const char* FullyUpgraded = "MAXIUM UPGRADE";
+
+const SO_Equipment& RecordOf(int key) {
+    return *SDB::dbHelper->dicEquipment[key];
+}
+
+std::string GetEquipmentTitle(const SO_Equipment& record) {
+    const std::string title = SDB::GetLang(record.Title);
+    if (record.equipmentType == SO_Equipment::EquipmentType::Weapon) return title;
+    return title + " : " + SDB::GetLang("EQ" + ToText(static_cast<int>(record.equipmentType)));
+}
+
+std::string ValueText(const SO_Equipment& record, int grade) {
+    const bool isPercentAlready = record.equipmentType == SO_Equipment::EquipmentType::Arms;
+    return "+" + ToText(record.valueList[grade] * (isPercentAlready ? 1 : 100)) + "%";
+}
+
+std::string Refusal(bool applies, const char* key, const char* ending = "\n") {
+    return applies ? SDB::GetLang(key) + ending : "";
+}
+
+// Shows the refusals, if there are any.
+bool IsAllowed(const std::string& refusals) {
+    if (!refusals.empty())
+        SDB::POP->Pop({.str_Title = SDB::GetLang("NOTI_TITLE"), .str_Desc = refusals, .UA_CANCEL = PopControl::Empty});
+    return refusals.empty();
+}
+
+Tables TablesOf(int agent) {
+    return {Table::MONEY, Table::INVEN, Table::AgentInfo(agent), Table::AgentEquip(agent)};
+}
+
+Task<> SaveWornEquipment(DBHelper& data, int agent) {
+    if (co_await data.SaveDBTableAsync(Table::AgentEquip(agent)) == SDB::error)
+        data.ShowSyncManager({Table::AgentEquip(agent)});
+    data.delegateRefreshUI.Fire();
+}
+
+}  // namespace
+
+void CharacterEquipment::Cell::Describe(Schema<Cell>& schema) {
+    schema.Field("toggle", &Cell::toggle)
+        .Field("icon", &Cell::icon)
+        .Field("star", &Cell::star)
+        .Field("mark", &Cell::mark);
+}
+
+void CharacterEquipment::Offer::Describe(Schema<Offer>& schema) {
+    schema.Field("panel", &Offer::panel)
+        .Field("slots", &Offer::slots)
+        .Field("button", &Offer::button)
+        .Field("mark", &Offer::mark);
+}
+
+void CharacterEquipment::Offer::Show(const List<ResourcesData>& price) const {
+    ShowPrice(slots, price);
+    mark->SetShown(std::ranges::all_of(price, [](const ResourcesData& entry) {
+        return entry.GetQty() > 0 && SDB::dbHelper->CheckResource(entry.index, entry.GetQty());
+    }));
+}
+
+void CharacterEquipment::Describe(Schema<CharacterEquipment>& schema) {
+    schema.Extends<UI>()
+        .Field("slotCells", &CharacterEquipment::slotCells)
+        .Field("tierCells", &CharacterEquipment::tierCells)
+        .Field("starLists", &CharacterEquipment::starLists)
+        .Field("img_Profile", &CharacterEquipment::img_Profile)
+        .Field("text_Name", &CharacterEquipment::text_Name)
+        .Field("text_Grade", &CharacterEquipment::text_Grade)
+        .Field("label_Value", &CharacterEquipment::label_Value)
+        .Field("text_Value", &CharacterEquipment::text_Value)
+        .Field("text_NextGrade", &CharacterEquipment::text_NextGrade)
+        .Field("label_NextValue", &CharacterEquipment::label_NextValue)
+        .Field("text_NextValue", &CharacterEquipment::text_NextValue)
+        .Field("development", &CharacterEquipment::development)
+        .Field("upgrade", &CharacterEquipment::upgrade)
+        .Operation("Equipment", &CharacterEquipment::Equipment)
+        .Operation("EquipmentList", &CharacterEquipment::EquipmentList)
+        .Operation("Development", &CharacterEquipment::Development)
+        .Operation("Upgrade", &CharacterEquipment::Upgrade);
+}
+
+void CharacterEquipment::OnShow() {
+    agent = SDB::dbHelper->GetSelectedAgentIndex();
+    characterRank = SDB::dbHelper->GetSelectedAgentRANK();
+    indexDirty = 0;
+    guideStep = GuideStep::None;
+    InitCharacterEquipment();
+    if (PointIfDue({GuideMission::Weapon}, Pointer::WeaponSlot, slotCells[EquipSlot::Weapon].toggle->node))
+        guideStep = GuideStep::ChooseSlot;
+    PointIfDue({GuideMission::Armour}, Pointer::HeadSlot, slotCells[EquipSlot::Head].toggle->node);
+}
+
+void CharacterEquipment::OnHide() {
+    if (indexDirty > 0) SaveWornEquipment(*SDB::dbHelper, agent);
+}
+
+void CharacterEquipment::InitCharacterEquipment() {
+    img_Profile->SetPicture(SDB::dbHelper->GetCurrentProfile());
+    for (int slot = 0; slot < slotCells.Count(); ++slot) {
+        slotCells[slot].toggle->SetOn(false);
+        ShowInCell(slotCells[slot], slot, DBHelper::GetEquippedRank(SDB::dbHelper->GetEquippedKey(slot)));
+        CheckEquipSlotMark(slot);
+    }
+    slotCells[slotEquippedIndex].toggle->SetOn(true);
+}
+
+void CharacterEquipment::CheckEquipSlotMark(int slot) {
+    bool canAct = false;
+    for (int tier = 0; tier < slotCells.Count() && !canAct; ++tier)
+        canAct = SDB::dbHelper->CheckTargetEquip(agent, slot, tier);
+    slotCells[slot].mark->SetShown(canAct);
+}
+
+void CharacterEquipment::ShowInCell(const Cell& cell, int slot, int tier) const {
+    cell.icon->SetPicture(RecordOf(DBHelper::MakeEquipmentKey(agent, slot, tier)).icon);
+    cell.star->SetPicture(GetStarFrame(slot, tier));
+}
+
+const Picture& CharacterEquipment::GetStarFrame(int slot, int tier) const {
+    const int status = SDB::dbHelper->GetTargetEquipmentStatus(agent, DBHelper::MakeEquipmentKey(agent, slot, tier));
+    return starLists[std::min(tier, starLists.Count() - 1)][std::max(status - 1, 0)];
+}
+
+void CharacterEquipment::Equipment(Toggle& toggle) {
+    if (!toggle.IsOn()) return;
+    slotEquippedIndex = ToInt(toggle.node->Tag());
+    SetEquipmentList(slotEquippedIndex);
+    AdvanceGuide(GuideStep::ChooseSlot, GuideStep::Upgrade, Pointer::UpgradeWeapon, upgrade.button->node);
+}
+
+void CharacterEquipment::SetEquipmentList(int slot) {
+    DBHelper& data = *SDB::dbHelper;
+    for (int tier = 0; tier < tierCells.Count(); ++tier) {
+        const int key = data.GetEquipmentKey(slot, tier);
+        if (data.GetEquipmentStatus(key) == EquipStatus::Unseen) {
+            data.SetEquipmentStatus(key, std::max(EquipStatus::Developed - tier, EquipStatus::Locked));
+            ++indexDirty;
+        }
+        const Cell& cell = tierCells[tier];
+        const bool isOpen = data.GetEquipmentStatus(key) != EquipStatus::Locked;
+        cell.toggle->SetOn(false);
+        cell.toggle->SetInteractable(isOpen);
+        cell.mark->SetShown(isOpen && data.CheckTargetEquip(agent, slot, tier));
+        ShowInCell(cell, slot, tier);
+    }
+    tierCells[DBHelper::GetEquippedRank(data.GetEquippedKey(slot))].toggle->SetOn(true);  // which fills in the rest
+}
+
+void CharacterEquipment::EquipmentList(Toggle& toggle) {
+    if (!toggle.IsOn()) return;
+    DBHelper& data = *SDB::dbHelper;
+    slotEquipListIndex = ToInt(toggle.node->Tag());
+    const int key = SelectedKey();
+    if (data.GetEquipmentStatus(key) >= EquipStatus::Developed) {
+        ShowInCell(slotCells[slotEquippedIndex], slotEquippedIndex, slotEquipListIndex);
+        if (data.GetEquippedKey(slotEquippedIndex) != key) {
+            data.SetEquippedKey(slotEquippedIndex, slotEquipListIndex);
+            ++indexDirty;
+        }
+    }
+    CheckEquipmentStatus(key);
+    SetDetail();
+    SDB::GM->currentPlayer->EC->EquipWithSlot(slotEquippedIndex);
+    data.delegateRefreshUI.Fire();
+    AdvanceGuide(GuideStep::ChooseTier, GuideStep::None, Pointer::Develop, development.button->node);
+}
+
+int CharacterEquipment::SelectedKey() const {
+    return DBHelper::MakeEquipmentKey(agent, slotEquippedIndex, slotEquipListIndex);
+}
+
+void CharacterEquipment::CheckEquipmentStatus(int key) {
+    const int status = SDB::dbHelper->GetEquipmentStatus(key);
+    if (status < EquipStatus::Developable) return;
+    const bool isDeveloped = status >= EquipStatus::Developed;
+    development.panel->SetShown(!isDeveloped);
+    upgrade.panel->SetShown(isDeveloped);
+    if (isDeveloped)
+        upgrade.Show(RecordOf(key).GetResourcesUp(status - EquipStatus::Developed));
+    else
+        development.Show(RecordOf(key).ResourcesDev);
+}
+
+void CharacterEquipment::SetDetail() {
+    const SO_Equipment& record = RecordOf(SelectedKey());
+    const int grade = std::max(SDB::dbHelper->GetEquipmentStatus(SelectedKey()) - EquipStatus::Developed, 0);
+    text_Name->SetText(GetEquipmentTitle(record));
+    if (grade < std::ssize(SDB::gradeColors)) {
+        text_Name->SetColor(SDB::gradeColors[grade]);
+        text_Grade->SetText(fmt::format("{} {}", SDB::GetLang("GRADE"), grade));
+        text_NextGrade->SetText(fmt::format("{} {}", SDB::GetLang("GRADE"), grade + 1));
+    }
+    if (record.valueList.empty()) {
+        text_Value->SetText("LOCK");
+        text_NextValue->SetText("");
+    } else {
+        for (const Ref<Text>& label : {label_Value, label_NextValue}) label->SetText(SDB::GetLang(record.strStats));
+        text_Value->SetText(ValueText(record, grade));
+        text_NextValue->SetText(record.valueList.HasIndex(grade + 1) ? ValueText(record, grade + 1) : FullyUpgraded);
+    }
+    upgrade.button->SetInteractable(grade < record.indexMaxGrade);
+    if (grade < record.indexMaxGrade) return;
+    upgrade.mark->Hide();
+    text_NextGrade->SetText(FullyUpgraded);
+    label_NextValue->SetText("");
+    text_NextValue->SetText("");
+}
+
+void CharacterEquipment::AdvanceGuide(GuideStep from, GuideStep to, int indexGuide, Ref<Node> target) {
+    if (guideStep != from) return;
+    guideStep = to;
+    SDB::UM->ShowGuideFX(indexGuide, target);
+}
+
+std::string CharacterEquipment::CheckDevelopment() const {
+    DBHelper& data = *SDB::dbHelper;
+    const int key = SelectedKey();
+    return Refusal(characterRank < RecordOf(key).indexMinRank, "NEED_RANK") +
+           Refusal(data.GetEquipmentGrade(key - 1) < RecordOf(key - 1).indexMaxGrade, "NEED_UP") +
+           Refusal(!data.CheckResources(RecordOf(key).ResourcesDev), "NEED_MORE", "");
+}
+
+std::string CharacterEquipment::CheckUpgrade() const {
+    const SO_Equipment& record = RecordOf(SelectedKey());
+    const int grade = SDB::dbHelper->GetEquipmentGrade(SelectedKey());
+    return Refusal(characterRank < std::min(grade + 1, record.indexMaxGrade), "NEED_RANK") +
+           Refusal(grade >= record.indexMaxGrade, "MAXUP") +
+           Refusal(!SDB::dbHelper->CheckResources(record.GetResourcesUp(grade)), "NEED_MORE", "");
+}
+
+// Whether the step may go ahead: the tables are fresh, and the selected piece is still what it was at the tap.
+Task<bool> CharacterEquipment::LoadTables() {
+    DBHelper& data = *SDB::dbHelper;
+    const int key = SelectedKey();
+    const int status = data.GetEquipmentStatus(key);
+    // The load would put the stored row over what was chosen here.
+    if (std::exchange(indexDirty, 0) > 0 && !co_await data.SaveOrReport({Table::AgentEquip(agent)})) co_return false;
+    if (!co_await data.LoadOrReport(TablesOf(agent))) co_return false;
+    co_return data.GetSelectedAgentIndex() == agent&& SelectedKey() == key&& data.GetEquipmentStatus(key) == status;
+}
+
+Task<> CharacterEquipment::Development() {
+    if (!co_await LoadTables() || !IsAllowed(CheckDevelopment())) co_return;
+    DBHelper& data = *SDB::dbHelper;
+    const int key = SelectedKey();
+    PayOrRefuse(RecordOf(key).ResourcesDev);
+    data.SetEquipmentStatus(key, EquipStatus::Developed);
+    data.SetEquipmentStatus(key + 1, EquipStatus::Developable);
+    data.SetEquippedKey(slotEquippedIndex, slotEquipListIndex);
+    co_await SaveAndRefresh(DevelopmentTwinkle);
+}
+
+Task<> CharacterEquipment::Upgrade() {
+    if (!co_await LoadTables() || !IsAllowed(CheckUpgrade())) co_return;
+    DBHelper& data = *SDB::dbHelper;
+    const int key = SelectedKey();
+    PayOrRefuse(RecordOf(key).GetResourcesUp(data.GetEquipmentGrade(key)));
+    data.SetEquipmentStatus(key, data.GetEquipmentStatus(key) + 1);
+    co_await SaveAndRefresh(UpgradeTwinkle);
+    AdvanceGuide(GuideStep::Upgrade, GuideStep::ChooseTier, Pointer::NextTier, tierCells[1].toggle->node);
+}
+
+Task<> CharacterEquipment::SaveAndRefresh(int indexTwinkle) {
+    co_await SDB::dbHelper->SaveOrReport(TablesOf(agent));
+    if (!IsActive()) co_return;
+    for (const Cell* cell : {&slotCells[slotEquippedIndex], &tierCells[slotEquipListIndex]})
+        cell->star->node->GetInChildren<FXTwinkle>(Hidden::Include)->StartTwinkle(indexTwinkle);
+    SetEquipmentList(slotEquippedIndex);
+    for (int slot = 0; slot < slotCells.Count(); ++slot) CheckEquipSlotMark(slot);
+}
