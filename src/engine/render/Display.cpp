@@ -22,6 +22,9 @@ bool FellBackOnNoScreen() {
 
 Display::Display(const DisplayOptions& options) {
     if (options.isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SDL would try Wayland, whose library adds a complaint of its own to ours.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY") && SDL_strcmp(SDL_GetPlatform(), "Linux") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(fmt::format("no display was found ({})", SDL_GetError()));
     if (FellBackOnNoScreen()) Fail("no display was found (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
 

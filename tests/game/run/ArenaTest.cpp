@@ -6,10 +6,10 @@
 #include "game/combat/props/Destructible.h"
 #include "game/core/hub/SDB.h"
 #include "game/run/LogManager.h"
+#include "game/run/RunTest.h"
 #include "game/run/arena/Door.h"
 #include "game/run/arena/MapGenerator.h"
 #include "game/run/arena/MapIndicator.h"
-#include "game/support/SignedInTest.h"
 
 namespace {
 
@@ -198,6 +198,7 @@ TEST_F(Arena, ItTakesTheCentrePiecesPlaceAndIsMadeAnewAfterHiding) {
     const Ref<Node> first = Generator().Map();
     const Material& ground = first->FindNode("GROUND")->Get<ModelRenderer>()->GetMaterial();
     Generator().ShowMap();
+    CenterPiece().Hide();  // as a closing screen does
     RunSeconds(1.3f);
     EXPECT_TRUE(CenterPiece().IsShown() && !first->IsShown());
     RunSeconds(0.85f);
@@ -225,6 +226,17 @@ TEST_F(Arena, AHandMadeMapStandsAtOnceAndIsNoRoomOfTheTree) {
     EXPECT_TRUE(Generator().rooms.empty());
     NavPath path;
     EXPECT_TRUE(Navigation::FindPath(OnFloor, court.GetSpawnPosition(), path));
+}
+
+TEST_F(RunTest, ThePlayerMayLingerInAnOpenDoorway) {
+    Start("2-2");
+    GM().MG->DoorOpen(true);
+    const auto& doors = GM().MG->currentRoom->roomValue.arrDoor;
+    const Ref<Door> door = *std::ranges::find_if(doors, [](const auto& each) { return each && !each->isSecret; });
+    const Vec3 doorway = door->node->Position() + OnFloor;
+    Hero().node->SetPosition(doorway);
+    Hero().CheckFloor();
+    EXPECT_EQ(Hero().Position(), doorway);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void LivingEntity::CheckFloor() {
     if (position.y <= StrayHeight) {
         if (FC->isAuto && !rb->IsKinematic()) return;
         // From the waist: casts ignore what they start in, and the feet may touch the floor.
-        const LayerMask layerGround{Layers::Floor, Layers::Obstacle, Layers::Destructible};
+        const LayerMask layerGround{Layers::Floor, Layers::Threshold, Layers::Obstacle, Layers::Destructible};
         if (Physics::CastRay(position + Axis::Up, -Axis::Up, FloorSearchDepth + 1, layerGround)) return;
         if (FC->isPlayer) SDB::SP->AddSPanel(SDB::GetLang("GROUND"));
     }

@@ -3,6 +3,7 @@
 #include "engine/navigation/NavLink.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "game/combat/actor/Layers.h"
 
 REGISTER_CLASS(Border);
 REGISTER_CLASS(Door);
@@ -42,6 +43,6 @@ void Door::SetPassable(bool isOpen, float tileSize) {
     box->SetCentre({0, isOpen ? 0 : 1, 0});
     box->SetSize({1, isOpen ? 1 : 1 + tileSize, 1});
     // No bake takes in a threshold, or one made now would still join the rooms after the door has shut.
-    node->SetLayer(Layer(isOpen ? "THRESHOLD" : "OBSTACLE"));
+    node->SetLayer(isOpen ? Layers::Threshold : Layers::Obstacle);
     for (const Ref<Node>& effect : PortalEffects) effect->SetShown(isOpen);
 }

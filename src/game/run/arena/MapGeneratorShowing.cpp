@@ -33,8 +33,10 @@ void MapGenerator::SetCut(Node& root, float cut) const {
 }
 
 Routine MapGenerator::R_Dissolve(Ref<Node> root, float from, float to, float speed) {
-    root->Show();
     for (float cut = from; root; cut = MoveTowards(cut, to, speed * Time::Step())) {
+        // At every step, since the screens that close as a run starts or ends switch the centre piece too.
+        if (centerPiece) centerPiece->SetShown(root == centerPiece);
+        if (!root->IsBeingDestroyed()) root->Show();
         SetCut(*root, cut);
         if (cut == to) break;
         co_await NextStep();
@@ -77,7 +79,6 @@ Routine MapGenerator::R_Show() {
 
 Routine MapGenerator::R_Hide() {
     RestartRoutine("R_ChangeSky", R_ChangeSky(centerSky));
-    if (centerPiece) centerPiece->Hide();
     if (map) co_await R_Dissolve(map, Whole, Gone, dissolveSpeed_Map);
     if (moteField) moteField->look = centerMotes;
     if (centerPiece) {

@@ -3,6 +3,7 @@
 #include "engine/ui/WorldText.h"
 #include "game/core/hub/SDB.h"
 #include "game/hub/UIManager.h"
+#include "game/run/GameManager.h"
 
 REGISTER_CLASS(CenterControl);
 
@@ -18,7 +19,7 @@ void CenterControl::SetObjectsShown(bool isShown) {
 }
 
 void CenterControl::SetAdsReady(bool isReady) {
-    SDB::UM->Button_Ads->SetShown(isReady);
+    SDB::UM->Button_Ads->SetShown(isReady && !SDB::GM->isPlay);  // the end of a run asks again
     Prefab_Ads->SetShown(isReady);
     Prefab_Globe->SetShown(!isReady);
 }
