@@ -235,8 +235,8 @@ TEST_F(RunTest, ThePlayerMayLingerInAnOpenDoorway) {
     const Ref<Door> door = *std::ranges::find_if(doors, [](const auto& each) { return each && !each->isSecret; });
     const Vec3 doorway = door->node->Position() + OnFloor;
     Hero().node->SetPosition(doorway);
-    Hero().CheckFloor();
-    EXPECT_EQ(Hero().Position(), doorway);
+    RunSeconds(2.5f);
+    EXPECT_LT(Distance(Hero().Position(), doorway), 1) << "it was taken for having fallen out of the arena";
 }
 
 }  // namespace
