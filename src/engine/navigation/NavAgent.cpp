@@ -17,7 +17,7 @@ constexpr float avoidanceRange = 3.2f;
 constexpr float shortcutRange = 20;
 constexpr unsigned char walkingFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS;
 // In a crush there is no way round to look for, and looking is what a crowd costs most.
-constexpr int neighboursOfACrush = 3;
+constexpr int neighboursOfACrush = 4;
 
 }  // namespace
 

@@ -99,6 +99,7 @@ PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Bullet>()) {
     }
     bullet->dynamics.setGravity({0, 0, 0});  // each body adds its own
     bullet->dynamics.setForceUpdateAllAabbs(false);
+    bullet->broadPhase.setVelocityPrediction(1);  // roomy bounds, so that a walker is seldom filed anew
     btContactSolverInfo& solving = bullet->dynamics.getSolverInfo();
     solving.m_erp2 = overlapRecovery;
     solving.m_splitImpulsePenetrationThreshold = 0;  // undoing an overlap never adds speed

@@ -7,6 +7,7 @@
 #include "game/combat/projectiles/Projectile.h"
 #include "game/combat/skills/Skill.h"
 #include "game/core/records/SO_Skill.h"
+#include "game/run/arena/MapGenerator.h"
 
 namespace {
 
@@ -100,16 +101,19 @@ TEST_F(BrainsTest, ADodgerEvadesThePlayersBlowButNotItsOwnShots) {
     EXPECT_TRUE(RunUntil([&] { return dodger->FC->isEvade; }, 1));
 }
 
-TEST_F(BrainsTest, AutoPlayClearsAStageWithARangedAChargingAndAMeleeAgent) {
-    for (const int agent : {Agent::NIX, Agent::ARI, Agent::EVAN}) {
+TEST_F(BrainsTest, AutoPlayFightsItsWayThroughEveryRoomWithEveryAgent) {
+    for (int agent = 0; agent < Agent::Count; ++agent) {
         DB().SetAgentUnlock(agent);
         DB().SetSelectedAgentIndex(agent);
-        Choose("SC_0");
-        stage.wave = 1;
+        DB().SetAgentRANK(agent, 2);
+        Choose("2-2");
+        stage.LoadEnemyLV = 1;
         stage.refClearTime = 0;
         Start();
+        ASSERT_GT(GM().MG->rooms.Count(), 1);
         Hero().ToggleAutoControl(true);
-        EXPECT_TRUE(RunUntil([] { return GM().HasEnded(); }, 120)) << agent;
+        EXPECT_TRUE(RunUntil([] { return GM().HasEnded(); }, 400)) << agent;
+        EXPECT_EQ(GM().MG->GetUnClearRoomPosition(), Vec3{}) << agent;
         Settle();
     }
 }
