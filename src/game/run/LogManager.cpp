@@ -188,8 +188,9 @@ void LogManager::ScoreTower() {
     while (ScoreRank < WorstRank && Score <= TowerLadder[ScoreRank]) ++ScoreRank;
 }
 
+// Sooner is better only for a run that was won.
 void LogManager::ScoreByTime() {
-    ScoreRank = 0;
+    ScoreRank = isClear ? 0 : WorstRank;
     while (ScoreRank < WorstRank && time >= TimeLadder[ScoreRank].secondsBelow) ++ScoreRank;
     Score =
         ScoreRank == WorstRank ? 0 : (TimeLadder[ScoreRank].secondsBelow - time) * TimeLadder[ScoreRank].scorePerSecond;

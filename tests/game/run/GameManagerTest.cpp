@@ -19,6 +19,7 @@ TEST_F(GameManagerTest, SpawnsAWaveByTheStagesPattern) {
         Choose(key);
         stage.indexRandomSpawn = pattern;
         stage.LoadEnemyQty = qty;
+        stage.LoadEnemyPoolQty = 4;
         Start();
         RunSeconds(1);
         EXPECT_EQ(GM().dicAliveEnemy.Count(), expected)

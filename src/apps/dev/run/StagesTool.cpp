@@ -8,8 +8,10 @@
 #include "apps/dev/run/Bot.h"
 #include "apps/dev/run/Stages.h"
 #include "base/Format.h"
-#include "game/core/hub/Ids.h"
+#include "game/combat/player/Player.h"
+#include "game/core/hub/SDB.h"
 #include "game/core/records/SO_CharacterInfo.h"
+#include "game/run/GameManager.h"
 
 namespace {
 
@@ -30,14 +32,17 @@ struct Attempt {
 };
 
 // Each try is a new account, so that no stage depends on those before it.
-Attempt Play(const StageVariant& stage, const Loadout& loadout, int seed) {
+Attempt Play(const StageVariant& stage, const Loadout& loadout, const ToolOptions& options) {
+    const int seed = options.GetInt("--seed", 1);
+    const std::string fighter = options.Get("--by", "bot");
     Attempt attempt;
     try {
         while (!attempt.outcome.isClear && attempt.tries < Tries) {
             Playthrough play({.seed = static_cast<std::uint64_t>(seed + attempt.tries++)});
             OpenHub(play);
             StartStage(play, stage, loadout);
-            Bot::Switch(play, true);
+            Bot::Switch(play, fighter == "bot");
+            if (fighter == "auto") SDB::GM->currentPlayer->ToggleAutoControl(true);
             attempt.outcome =
                 PlayToResult(play, stage.record->stageType == StageType::LEGEND ? TowerFloors : EndlessWaves);
         }
@@ -58,7 +63,7 @@ bool PlayStages(const ToolOptions& options) {
         if (!std::regex_match(stage.Label(), wanted)) continue;
         const Loadout loadout =
             Loadout::AtLevel(agent, options.GetInt("--level", Loadout::IntendedFor(stage, agent).level));
-        const auto [outcome, tries, failure] = Play(stage, loadout, options.GetInt("--seed", 1));
+        const auto [outcome, tries, failure] = Play(stage, loadout, options);
         fmt::print("{:14} {:9} {:5} {:5} {:7} {:5.0f}% {:5} {}{}\n", stage.Label(), EnumName(stage.record->stageType),
                    loadout.level, tries, outcome.seconds, 100 * outcome.vitalLeft,
                    std::popcount(static_cast<unsigned>(outcome.subMissions)), outcome.isClear ? "" : "FAILED ",
@@ -71,7 +76,7 @@ bool PlayStages(const ToolOptions& options) {
     return cleared == played;
 }
 
-bool CompareAgents(int seed) {
+bool CompareAgents(const ToolOptions& options) {
     bool haveAllCleared = true;
     List<int> totals;
     fmt::print("{:6} {:>6}  total\n", "agent", fmt::join(CommonStages, " "));
@@ -80,7 +85,7 @@ bool CompareAgents(int seed) {
         totals.push_back(0);
         for (const char* key : CommonStages) {
             const StageVariant stage = StageVariant::Named(key, 0);
-            const RunOutcome outcome = Play(stage, Loadout::IntendedFor(stage, agent), seed).outcome;
+            const RunOutcome outcome = Play(stage, Loadout::IntendedFor(stage, agent), options).outcome;
             fmt::print(" {:>6}", outcome.isClear ? ToText(outcome.seconds) : "FAILED");
             totals.back() += outcome.seconds;
             haveAllCleared &= outcome.isClear;
@@ -93,15 +98,15 @@ bool CompareAgents(int seed) {
     return haveAllCleared;
 }
 
-const Tool stages(
-    "stages [--only REGEX] [--agent NAME] [--level N] [--seed N]",
-    "Has the bot clear every stage and compares the agents; --only picks by \"KEY/variant\", or is \"agents\"",
-    [](const ToolOptions& options) {
-        const std::string only = options.Get("--only");
-        bool isSound = true;
-        if (only.empty() || only == "agents") isSound &= CompareAgents(options.GetInt("--seed", 1));
-        if (only != "agents") isSound &= PlayStages(options);
-        return isSound ? 0 : 1;
-    });
+const Tool stages("stages [--only REGEX] [--agent NAME] [--level N] [--by WHO] [--seed N]",
+                  "Has the bot clear every stage and compares the agents; --only picks by \"KEY/variant\", or is "
+                  "\"agents\"; --by is bot, auto or nobody",
+                  [](const ToolOptions& options) {
+                      const std::string only = options.Get("--only");
+                      bool isSound = true;
+                      if (only.empty() || only == "agents") isSound &= CompareAgents(options);
+                      if (only != "agents") isSound &= PlayStages(options);
+                      return isSound ? 0 : 1;
+                  });
 
 }  // namespace

@@ -28,7 +28,8 @@ Task<DateTime> DBHelper::GetServerUTCAsync() {
     utcDate = now;
     localDate = Clock::ToLocal(now);
     week = static_cast<int>(localDate.DayOfWeek());
-    CurrentWeekIndex = GetCurrentWeekIndex();
+    // A run keeps its week, since the week picks the enemies that it has pools of.
+    if (!SDB::isCombat) CurrentWeekIndex = GetCurrentWeekIndex();
     co_return now;
 }
 

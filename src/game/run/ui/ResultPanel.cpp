@@ -112,6 +112,7 @@ void ResultPanel::Describe(Schema<ResultPanel>& schema) {
         .Field("text_MissionClear", &ResultPanel::text_MissionClear)
         .Field("text_MissionFail", &ResultPanel::text_MissionFail)
         .Field("Frame_Reward", &ResultPanel::Frame_Reward)
+        .Field("Frame_Advice", &ResultPanel::Frame_Advice)
         .Field("C_Reward", &ResultPanel::C_Reward)
         .Field("B_ADS", &ResultPanel::B_ADS)
         .Field("text_ADS", &ResultPanel::text_ADS)
@@ -226,6 +227,7 @@ void ResultPanel::ShowDetails(bool isDetailed) {
     Frame_Detail->SetShown(isDetailed);
     Frame_SubMission->SetShown(!isDetailed && isClear && SDB::stageGroup == StageGroup::STORY);
     Frame_Reward->SetShown(!isDetailed && (isClear || SDB::stageType == StageType::SC));
+    Frame_Advice->SetShown(!isDetailed && !Frame_Reward->IsShown());
 }
 
 void ResultPanel::SetButtons() {

@@ -55,7 +55,7 @@ private:
     Ref<Node> text_MissionClear, text_MissionFail;
 
     Ref<Toggle> toggle_Detail;
-    Ref<Node> Frame_Detail, Frame_SubMission, Frame_Reward;
+    Ref<Node> Frame_Detail, Frame_SubMission, Frame_Reward, Frame_Advice;
     Ref<Text> text_tDMG, text_tHIT, text_aDMG, text_tDMG_E, text_tHIT_E, text_aDMG_E, text_Combo, text_Defeat;
     List<Ref<Entity_Sub_Mission>> sub_MissionList;
     Ref<RewardStrip> C_Reward;
