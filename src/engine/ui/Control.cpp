@@ -9,7 +9,7 @@ namespace {
 
 constexpr float SinkingSeconds = 0.06f;
 constexpr float PressedBrightness = 0.8f, HoveredBrightness = 1.18f;
-constexpr Color DisabledTint{0.62f, 0.66f, 0.74f, 0.85f};
+constexpr Color DisabledTint{0.52f, 0.58f, 0.72f};
 
 }  // namespace
 

@@ -24,6 +24,8 @@ void UIStack::Describe(Schema<UIStack>& schema) {
 
 void UIStack::ShowStackUI() {
     SDB::TS->ResumeTime();
+    // A panel that is still fading out starts afresh, since it may now be about something else.
+    if (IsRoutineRunning("R_Fade")) node->Hide();
     UISM = UIStackManager::Instance();
     stackCG = Get<Widget>();
     stackCG->SetOpacity(0);

@@ -35,6 +35,7 @@ void UIStackManager::Describe(Schema<UIStackManager>& schema) {
         .Field("animFadeSpeed", &UIStackManager::animFadeSpeed)
         .Field("animMoveTime", &UIStackManager::animMoveTime)
         .Field("StackBlur", &UIStackManager::StackBlur)
+        .Field("panels", &UIStackManager::panels)
         .Operation("AddStackUI", &UIStackManager::AddStackUIFrom)
         .Operation("ToggleStackUI", &UIStackManager::ToggleStackUI)
         .Operation("BackStackUI", &UIStackManager::BackStackUI)
@@ -75,9 +76,15 @@ void UIStackManager::AddStackUI(Ref<UIStack> panel) {
     ToggleMainObjects(false);
     stackList.push_back(panel);
     panel->indexStack = stackList.Count() - 1;
-    panel->node->SetSiblingIndex(panel->node->Parent()->ChildCount() - 1);
+    BringToFront(*panel->node);
     panel->ShowStackUI();
     MoveAll();
+}
+
+void UIStackManager::BringToFront(Node& panel) {
+    const Ref<Node> holder = panel.Parent();
+    panel.SetSiblingIndex(holder->ChildCount() - 1);
+    if (panels && holder != panels && holder->IsWithin(*panels)) BringToFront(*holder);
 }
 
 void UIStackManager::ToggleStackUI(Toggle& toggle) {

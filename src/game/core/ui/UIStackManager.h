@@ -33,9 +33,11 @@ private:
     void OnBackKey();
     // Takes a panel, or a button whose StackButton names one.
     void AddStackUIFrom(Node& source);
+    void BringToFront(Node& panel);
     void PopTop();
     void MoveAll();
 
     Ref<Node> StackBlur;
+    Ref<Node> panels;  // holds them all, directly or in groups
     Ref<ToggleGroup> toggleGroup;
 };

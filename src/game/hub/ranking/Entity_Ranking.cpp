@@ -3,16 +3,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/facade/DBHelper.h"
+#include "game/hub/ranking/Scores.h"
 
 REGISTER_CLASS(Entity_Ranking);
 REGISTER_CLASS(Entity_RankingReward);
-
-namespace {
-
-// A score is this many points, for a team run or for each floor of the tower, less the seconds that it took.
-constexpr int TeamPoints = 1000, FloorPoints = 100000;
-
-}  // namespace
 
 void Entity_Ranking::Describe(Schema<Entity_Ranking>& schema) {
     schema.Field("icon", &Entity_Ranking::icon)
@@ -28,9 +22,8 @@ void Entity_Ranking::SetEntity(const std::string& stageKey, const KVPairs& entry
     text_Nickname->SetText(entry.group);
 
     const int score = ToInt(entry.key);
-    const int floor = (score + FloorPoints - 1) / FloorPoints;
-    if (stageKey == "CW" || stageKey == "CT") SetResult(ToText(score), TeamPoints - score);
-    if (stageKey == "LEGEND") SetResult(ToText(floor) + SDB::GetLang("FLOOR"), floor * FloorPoints - score);
+    if (stageKey == "CW" || stageKey == "CT") SetResult(ToText(score), Scores::TeamSeconds(score));
+    if (stageKey == "LEGEND") SetResult(ToText(Scores::TowerFloor(score)) + SDB::GetLang("FLOOR"), Scores::TowerSeconds(score));
 }
 
 void Entity_Ranking::SetResult(const std::string& score, int seconds) {
