@@ -9,9 +9,15 @@ REGISTER_CLASS(Cell_Mission);
 
 void Cell_Mission::Describe(Schema<Cell_Mission>& schema) {
     using C = Cell_Mission;
-    schema.Field("text_Title", &C::text_Title).Field("text_MissionQty", &C::text_MissionQty).Field("text_RewardQty", &C::text_RewardQty)
-        .Field("slider_Progress", &C::slider_Progress).Field("img_Reward", &C::img_Reward).Field("button_Get", &C::button_Get)
-        .Field("img_Complete", &C::img_Complete).Field("img_Claimed", &C::img_Claimed).Field("img_Mark", &C::img_Mark);
+    schema.Field("text_Title", &C::text_Title)
+        .Field("text_MissionQty", &C::text_MissionQty)
+        .Field("text_RewardQty", &C::text_RewardQty)
+        .Field("slider_Progress", &C::slider_Progress)
+        .Field("img_Reward", &C::img_Reward)
+        .Field("button_Get", &C::button_Get)
+        .Field("img_Complete", &C::img_Complete)
+        .Field("img_Claimed", &C::img_Claimed)
+        .Field("img_Mark", &C::img_Mark);
 }
 
 void Cell_Mission::SetCellMission(const Mission& mission, std::function<void()> claim) {
@@ -30,5 +36,6 @@ void Cell_Mission::SetCellMission(const Mission& mission, std::function<void()> 
     button_Get->onClick.Add(this, std::move(claim));
     img_Complete->SetShown(isComplete);
     img_Claimed->SetShown(state == MissionState::Claimed);
-    img_Mark->SetShown(isComplete && db.GetMissionStatus(MissionGroup::Guide, GuideMission::Shop) == MissionState::Running);
+    img_Mark->SetShown(isComplete &&
+                       db.GetMissionStatus(MissionGroup::Guide, GuideMission::Shop) == MissionState::Running);
 }

@@ -13,8 +13,12 @@ namespace {
 constexpr int BestTier = 2;
 constexpr int ClearedGrades = 15;
 constexpr int EachItem = 10000, Consumables = 100000;
-constexpr KVPair Riches[] = {{Item::Coin, 10000000}, {Item::Credit, 2000000}, {Item::PremiumCoin, 2000000},
-                             {Item::Energy, Consumables}, {Item::TrainingTicket, Consumables}, {Item::EventTicket, Consumables}};
+constexpr KVPair Riches[] = {{Item::Coin, 10000000},
+                             {Item::Credit, 2000000},
+                             {Item::PremiumCoin, 2000000},
+                             {Item::Energy, Consumables},
+                             {Item::TrainingTicket, Consumables},
+                             {Item::EventTicket, Consumables}};
 
 const Tables Transactions[] = {{"AGENT", "AGENT0_EQUIP", "AGENT1_EQUIP", "AGENT2_EQUIP", "AGENT3_EQUIP"},
                                {"AGENT4_EQUIP", "AGENT5_EQUIP", "AGENT0_INFO", "AGENT1_INFO", "AGENT2_INFO"},
@@ -30,9 +34,14 @@ void ForEachAgent(const std::function<void(DBHelper&, int agent)>& change) {
 
 void TestAccount::Describe(Schema<TestAccount>& schema) {
     using T = TestAccount;
-    schema.Operation("GetAll", &T::GetAll).Operation("UnlockAllCats", &T::UnlockAllCats).Operation("LevelUpAllCats", &T::LevelUpAllCats)
-        .Operation("LevelDownAllCats", &T::LevelDownAllCats).Operation("RankUpAllCats", &T::RankUpAllCats)
-        .Operation("SkillMaxAllCats", &T::SkillMaxAllCats).Operation("EquipMaxAllCats", &T::EquipMaxAllCats).Operation("ClearGuide", &T::ClearGuide);
+    schema.Operation("GetAll", &T::GetAll)
+        .Operation("UnlockAllCats", &T::UnlockAllCats)
+        .Operation("LevelUpAllCats", &T::LevelUpAllCats)
+        .Operation("LevelDownAllCats", &T::LevelDownAllCats)
+        .Operation("RankUpAllCats", &T::RankUpAllCats)
+        .Operation("SkillMaxAllCats", &T::SkillMaxAllCats)
+        .Operation("EquipMaxAllCats", &T::EquipMaxAllCats)
+        .Operation("ClearGuide", &T::ClearGuide);
 }
 
 Task<> TestAccount::GetAll() {
@@ -80,7 +89,8 @@ void TestAccount::EquipMaxAllCats() {
     for (int slot = 0; slot < EquipSlot::Count; ++slot) {
         ForEachAgent([slot](DBHelper& db, int agent) {
             for (int tier = 0; tier <= BestTier; ++tier)
-                db.TestSetTargetEquipmentStatus(agent, DBHelper::MakeEquipmentKey(agent, slot, tier), EquipStatus::Developed + 1 + tier);
+                db.TestSetTargetEquipmentStatus(agent, DBHelper::MakeEquipmentKey(agent, slot, tier),
+                                                EquipStatus::Developed + 1 + tier);
             db.TestSetTargetEquippedKey(agent, slot, BestTier);
         });
         SDB::GM->currentPlayer->EC->TestEquipWithSlot(slot);
@@ -94,7 +104,8 @@ void TestAccount::ClearGuide() {
         db.SetMissionStatus(MissionGroup::Achievement, DBHelper::GetMissionKey(grades), MissionState::Claimed);
         db.SetMissionQty(MissionGroup::Achievement, grades, ClearedGrades);
     }
-    for (const auto [mode, group] : {std::pair{Story::NormalMode, MissionGroup::Guide}, {Story::HardMode, MissionGroup::HardGuide}}) {
+    for (const auto [mode, group] :
+         {std::pair{Story::NormalMode, MissionGroup::Guide}, {Story::HardMode, MissionGroup::HardGuide}}) {
         for (int chapter = 0; chapter <= SDB::maxChapter; ++chapter) db.SetLastStage(chapter, Story::LastStage, mode);
         db.SetLastChapter(SDB::maxChapter, mode);
         db.SetNewGuideIndex(mode, db.listDicMission[group].Count() - 1);

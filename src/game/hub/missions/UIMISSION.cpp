@@ -23,20 +23,32 @@ float Urgency(const Mission& mission) {
     if (mission.priority != 0) return static_cast<float>(mission.priority);
     const int claims = SDB::dbHelper->GetMissionStatusValue(mission.group, mission.index) / MissionState::Count;
     const int steps = claims <= 0 || mission.MissionQty == 1 ? claims + 1 : claims;
-    return static_cast<float>(SDB::dbHelper->GetMissionQty(mission.group, mission.index)) / static_cast<float>(mission.MissionQty * steps);
+    return static_cast<float>(SDB::dbHelper->GetMissionQty(mission.group, mission.index)) /
+           static_cast<float>(mission.MissionQty * steps);
 }
 
 }  // namespace
 
 void UIMISSION::Describe(Schema<UIMISSION>& schema) {
     using M = UIMISSION;
-    schema.Extends<UI>().Field("missionTabList", &M::missionTabList).Field("missionTabMarkList", &M::missionTabMarkList)
-        .Field("Frame_Guide", &M::Frame_Guide).Field("Frame_Mission", &M::Frame_Mission).Field("tr_GuideList", &M::tr_GuideList)
-        .Field("tr_MissionList", &M::tr_MissionList).Field("cell_Guide", &M::cell_Guide).Field("cell_Mission", &M::cell_Mission)
-        .Field("B_GetAll", &M::B_GetAll).Field("text_Daily", &M::text_Daily).Field("text_Empty", &M::text_Empty)
+    schema.Extends<UI>()
+        .Field("missionTabList", &M::missionTabList)
+        .Field("missionTabMarkList", &M::missionTabMarkList)
+        .Field("Frame_Guide", &M::Frame_Guide)
+        .Field("Frame_Mission", &M::Frame_Mission)
+        .Field("tr_GuideList", &M::tr_GuideList)
+        .Field("tr_MissionList", &M::tr_MissionList)
+        .Field("cell_Guide", &M::cell_Guide)
+        .Field("cell_Mission", &M::cell_Mission)
+        .Field("B_GetAll", &M::B_GetAll)
+        .Field("text_Daily", &M::text_Daily)
+        .Field("text_Empty", &M::text_Empty)
         .Field("Cover_Converter", &M::Cover_Converter)
-        .Operation("TabControl", &M::TabControl).Operation("OnToggleMode", &M::OnToggleMode)
-        .Operation("ClaimReward", &M::ClaimReward).Operation("ClaimRewardAll", &M::ClaimRewardAll).Operation("OnConverter", &M::OnConverter);
+        .Operation("TabControl", &M::TabControl)
+        .Operation("OnToggleMode", &M::OnToggleMode)
+        .Operation("ClaimReward", &M::ClaimReward)
+        .Operation("ClaimRewardAll", &M::ClaimRewardAll)
+        .Operation("OnConverter", &M::OnConverter);
 }
 
 void UIMISSION::OnStart() {
@@ -63,11 +75,13 @@ void UIMISSION::OnToggleMode(Toggle& toggle) {
 }
 
 int UIMISSION::CurrentGroup() const {
-    return currentIndexSort == MissionGroup::Guide && indexMode == Story::HardMode ? MissionGroup::HardGuide : currentIndexSort;
+    return currentIndexSort == MissionGroup::Guide && indexMode == Story::HardMode ? MissionGroup::HardGuide
+                                                                                   : currentIndexSort;
 }
 
 bool UIMISSION::IsListed(const Mission& mission) {
-    return !mission.hasParent || SDB::dbHelper->GetMissionStatus(mission.group, mission.indexParent) == MissionState::Claimed;
+    return !mission.hasParent ||
+           SDB::dbHelper->GetMissionStatus(mission.group, mission.indexParent) == MissionState::Claimed;
 }
 
 bool UIMISSION::IsClaimable(const Mission& mission) {
@@ -109,7 +123,8 @@ void UIMISSION::SetMissionCells() {
         if (StateOf(*mission) == MissionState::Running && IsListed(*mission)) running.push_back(mission);
         if (StateOf(*mission) == MissionState::Claimed && !mission->hasParent) claimed.push_back(mission);
     }
-    std::ranges::sort(running, {}, [](const Mission* mission) { return std::pair(-Urgency(*mission), mission->index); });
+    std::ranges::sort(running, {},
+                      [](const Mission* mission) { return std::pair(-Urgency(*mission), mission->index); });
 
     tr_MissionList->node->DestroyChildren();
     for (const List<const Mission*>* missions : {&claimable, &running, &claimed})
@@ -132,7 +147,8 @@ void UIMISSION::CheckMissionTab() {
     DBHelper& db = *SDB::dbHelper;
     bool isMissionMark = false;
     for (int tab = 0; tab < missionTabMarkList.Count(); ++tab) {
-        const bool hasReward = db.CheckCompMissionTab(tab) || (tab == MissionGroup::Guide && db.CheckCompGuideTab(MissionGroup::HardGuide));
+        const bool hasReward = db.CheckCompMissionTab(tab) ||
+                               (tab == MissionGroup::Guide && db.CheckCompGuideTab(MissionGroup::HardGuide));
         missionTabMarkList[tab]->SetShown(hasReward);
         isMissionMark |= hasReward;
     }

@@ -7,8 +7,8 @@ class ScrollView;
 class Toggle;
 struct Mission;
 
-// The missions screen: the chain of guide missions on its first tab and a mission group on each other, with the claiming
-// of their rewards (UIMISSIONClaims.cpp).
+// The missions screen: the chain of guide missions on its first tab and a mission group on each other, with the
+// claiming of their rewards (UIMISSIONClaims.cpp).
 class UIMISSION : public UI {
 public:
     static void Describe(Schema<UIMISSION>& schema);

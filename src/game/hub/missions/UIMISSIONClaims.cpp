@@ -30,10 +30,14 @@ bool HasTooManyTickets(const Mission& mission) {
 // A story mission stores its index as the guide's pointer, and a repeating one runs again with one claim more.
 void UIMISSION::Claim(const Mission& mission) {
     DBHelper& db = *SDB::dbHelper;
-    const bool isStoryClear = mission.missionType == MissionType::STORYCLEAR, repeats = mission.missionType == MissionType::REPEAT;
-    const int nextRound = db.GetMissionStatusValue(mission.group, mission.index) - MissionState::Complete + MissionState::Count;
+    const bool isStoryClear = mission.missionType == MissionType::STORYCLEAR,
+               repeats = mission.missionType == MissionType::REPEAT;
+    const int nextRound =
+        db.GetMissionStatusValue(mission.group, mission.index) - MissionState::Complete + MissionState::Count;
     db.SetMissionStatus(mission.group, DBHelper::GetMissionKey(mission.index),
-                        isStoryClear ? mission.index : repeats ? nextRound : MissionState::Claimed);
+                        isStoryClear ? mission.index
+                        : repeats    ? nextRound
+                                     : MissionState::Claimed);
     for (const KVPair& reward : mission.RewardList) db.UpdateResource(reward.key, reward.value);
     if (isStoryClear) db.NotiStoryClearMissionCompleted(mission.group, mission.index);
     if (repeats) db.SetStackMissionCompleted(mission.group, mission.index, 0);

@@ -23,7 +23,8 @@ void Entity_Ranking::SetEntity(const std::string& stageKey, const KVPairs& entry
 
     const int score = ToInt(entry.key);
     if (stageKey == "CW" || stageKey == "CT") SetResult(ToText(score), Scores::TeamSeconds(score));
-    if (stageKey == "LEGEND") SetResult(ToText(Scores::TowerFloor(score)) + SDB::GetLang("FLOOR"), Scores::TowerSeconds(score));
+    if (stageKey == "LEGEND")
+        SetResult(ToText(Scores::TowerFloor(score)) + SDB::GetLang("FLOOR"), Scores::TowerSeconds(score));
 }
 
 void Entity_Ranking::SetResult(const std::string& score, int seconds) {

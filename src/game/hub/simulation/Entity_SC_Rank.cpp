@@ -13,17 +13,21 @@ constexpr float ClosedOpacity = 0.1f;
 }  // namespace
 
 void Entity_SC_Rank::Describe(Schema<Entity_SC_Rank>& schema) {
-    schema.Field("EnemyList", &Entity_SC_Rank::EnemyList).Field("RewardList", &Entity_SC_Rank::RewardList).Field("text_LV", &Entity_SC_Rank::text_LV);
+    schema.Field("EnemyList", &Entity_SC_Rank::EnemyList)
+        .Field("RewardList", &Entity_SC_Rank::RewardList)
+        .Field("text_LV", &Entity_SC_Rank::text_LV);
 }
 
 void Entity_SC_Rank::SetSCEntity(const StageInfo& stage) {
     const DBHelper& db = *SDB::dbHelper;
     text_LV->SetText("LV. " + ToText(stage.LoadEnemyLV));
     for (int slot = 0; slot < EnemyList.Count(); ++slot)
-        EnemyList[slot]->SetPicture(stage.LoadEnemyList.HasIndex(slot)
-                                        ? db.dicEnemyInfo.At(ToInt(stage.LoadEnemyList[slot]))->characterOriginalData.icon_Profile
-                                        : Picture());
-    for (int slot = 0; slot < RewardList.Count(); ++slot) RewardList[slot]->SetPicture(db.dicResources.At(stage.rewardList[slot].index)->icon);
+        EnemyList[slot]->SetPicture(
+            stage.LoadEnemyList.HasIndex(slot)
+                ? db.dicEnemyInfo.At(ToInt(stage.LoadEnemyList[slot]))->characterOriginalData.icon_Profile
+                : Picture());
+    for (int slot = 0; slot < RewardList.Count(); ++slot)
+        RewardList[slot]->SetPicture(db.dicResources.At(stage.rewardList[slot].index)->icon);
 }
 
 void Entity_SC_Rank::SetOpen(bool isOpen) {

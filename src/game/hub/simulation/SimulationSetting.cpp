@@ -26,12 +26,21 @@ constexpr int MapCount = 5;
 
 void SimulationSetting::Describe(Schema<SimulationSetting>& schema) {
     using S = SimulationSetting;
-    schema.Extends<UI>().Field("toggle_MapList", &S::toggle_MapList).Field("EntityRankList", &S::EntityRankList)
-        .Field("Button_SC_Start", &S::Button_SC_Start).Field("button_Upgrade", &S::button_Upgrade).Field("img_Profile", &S::img_Profile)
-        .Field("text_LV", &S::text_LV).Field("text_Upgrade", &S::text_Upgrade).Field("text_EnergyCost", &S::text_EnergyCost)
+    schema.Extends<UI>()
+        .Field("toggle_MapList", &S::toggle_MapList)
+        .Field("EntityRankList", &S::EntityRankList)
+        .Field("Button_SC_Start", &S::Button_SC_Start)
+        .Field("button_Upgrade", &S::button_Upgrade)
+        .Field("img_Profile", &S::img_Profile)
+        .Field("text_LV", &S::text_LV)
+        .Field("text_Upgrade", &S::text_Upgrade)
+        .Field("text_EnergyCost", &S::text_EnergyCost)
         .Field("ResourceList", &S::ResourceList)
-        .Operation("Map", &S::Map).Operation("SCRank", &S::SCRank).Operation("StartSimulation", &S::StartSimulation)
-        .Operation("UpgradeBegin", &S::UpgradeBegin).Operation("IF_EndEdit", &S::IF_EndEdit);
+        .Operation("Map", &S::Map)
+        .Operation("SCRank", &S::SCRank)
+        .Operation("StartSimulation", &S::StartSimulation)
+        .Operation("UpgradeBegin", &S::UpgradeBegin)
+        .Operation("IF_EndEdit", &S::IF_EndEdit);
 }
 
 const StageInfo& SimulationSetting::StageOf(int map, int grade) {
@@ -50,7 +59,8 @@ void SimulationSetting::OnCreate() {
 void SimulationSetting::OnShow() {
     InitSimulationSetting();
     anim->SetTrigger("RANK_SHOW");
-    if (SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Simulation)) SDB::UM->ShowGuideFX(Pointer::StartSimulation, Button_SC_Start->node);
+    if (SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Simulation))
+        SDB::UM->ShowGuideFX(Pointer::StartSimulation, Button_SC_Start->node);
 }
 
 void SimulationSetting::OnDestroy() {

@@ -55,7 +55,8 @@ Task<> SimulationSetting::UpgradeBegin() {
 Task<> SimulationSetting::Refresh_Upgrade() {
     const int totalSeconds = co_await SDB::dbHelper->GetTotalSeconds();
     if (totalSeconds == NoServerTime) co_return Log::Debug("SERVER TIME IS NULL");
-    if (SDB::dbHelper->CheckIsUpgrade()) RestartRoutine("R_Upgrade", R_Upgrade(SDB::dbHelper->GetSCFinishTiem() - totalSeconds));
+    if (SDB::dbHelper->CheckIsUpgrade())
+        RestartRoutine("R_Upgrade", R_Upgrade(SDB::dbHelper->GetSCFinishTiem() - totalSeconds));
 }
 
 Routine SimulationSetting::R_Upgrade(int secondsLeft) {

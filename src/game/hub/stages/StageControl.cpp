@@ -38,13 +38,26 @@ std::optional<int> GradeMission(StageType type, int tab) {
 
 void StageControl::Describe(Schema<StageControl>& schema) {
     using S = StageControl;
-    schema.Extends<UI>().Field("indexGroup", &S::indexGroup).Field("stageKey", &S::stageKey).Field("toggleTabList", &S::toggleTabList)
-        .Field("buttonList", &S::buttonList).Field("stageImage", &S::stageImage).Field("rewardIconList", &S::rewardIconList)
-        .Field("rewardTextList", &S::rewardTextList).Field("levelTextList", &S::levelTextList).Field("text_Ticket", &S::text_Ticket)
-        .Field("LegendFrameList", &S::LegendFrameList).Field("B_Legend", &S::B_Legend).Field("text_Ranking", &S::text_Ranking)
-        .Field("text_MyScore", &S::text_MyScore).Field("text_MyTime", &S::text_MyTime).Field("popRanking", &S::popRanking)
+    schema.Extends<UI>()
+        .Field("indexGroup", &S::indexGroup)
+        .Field("stageKey", &S::stageKey)
+        .Field("toggleTabList", &S::toggleTabList)
+        .Field("buttonList", &S::buttonList)
+        .Field("stageImage", &S::stageImage)
+        .Field("rewardIconList", &S::rewardIconList)
+        .Field("rewardTextList", &S::rewardTextList)
+        .Field("levelTextList", &S::levelTextList)
+        .Field("text_Ticket", &S::text_Ticket)
+        .Field("LegendFrameList", &S::LegendFrameList)
+        .Field("B_Legend", &S::B_Legend)
+        .Field("text_Ranking", &S::text_Ranking)
+        .Field("text_MyScore", &S::text_MyScore)
+        .Field("text_MyTime", &S::text_MyTime)
+        .Field("popRanking", &S::popRanking)
         .Field("GuideButton", &S::GuideButton)
-        .Operation("TapControl", &S::TapControl).Operation("OnLoadStage", &S::OnLoadStage).Operation("OnTogglePanel", &S::OnTogglePanel)
+        .Operation("TapControl", &S::TapControl)
+        .Operation("OnLoadStage", &S::OnLoadStage)
+        .Operation("OnTogglePanel", &S::OnTogglePanel)
         .Operation("ShowRankList", &S::ShowRankList);
 }
 
@@ -86,7 +99,9 @@ void StageControl::SetStatgeList() {
         const StageInfo& stage = Record().stageInfoList[grade];
         const ResourcesData& reward = stage.rewardList[0];
         rewardIconList[grade]->SetPicture(SDB::dbHelper->dicResources.At(reward.index + weeksStone)->icon);
-        rewardTextList[grade]->SetText(reward.qty_Min == reward.qty_Max ? ToText(reward.qty_Min) : fmt::format("{} ~ {}", reward.qty_Min, reward.qty_Max));
+        rewardTextList[grade]->SetText(reward.qty_Min == reward.qty_Max
+                                           ? ToText(reward.qty_Min)
+                                           : fmt::format("{} ~ {}", reward.qty_Min, reward.qty_Max));
         if (stageImage.HasIndex(grade)) stageImage[grade]->SetPicture(stage.sprite);
         if (levelTextList.HasIndex(grade)) levelTextList[grade]->SetText("LV. " + ToText(stage.LoadEnemyLV));
     }
@@ -96,14 +111,16 @@ void StageControl::CheckUnlockTab() {
     const StageType type = Record().stageType;
     if (type == StageType::MEGA || type == StageType::CRUSHBOX || type == StageType::ON100) OpenTodaysTab();
     if (type != StageType::ON1) return;
-    for (int agent = 1; agent < toggleTabList.Count(); ++agent) toggleTabList[agent]->SetInteractable(SDB::dbHelper->GetAgentUnlock(agent));
+    for (int agent = 1; agent < toggleTabList.Count(); ++agent)
+        toggleTabList[agent]->SetInteractable(SDB::dbHelper->GetAgentUnlock(agent));
 }
 
 // The tabs run from Monday to Friday, and the weekend opens them all.
 void StageControl::OpenTodaysTab() {
     const int today = SDB::dbHelper->week - static_cast<int>(Weekday::Monday);
     const bool isWeekend = !toggleTabList.HasIndex(today);
-    for (int tab = 0; tab < toggleTabList.Count(); ++tab) toggleTabList[tab]->SetInteractable(isWeekend || tab == today);
+    for (int tab = 0; tab < toggleTabList.Count(); ++tab)
+        toggleTabList[tab]->SetInteractable(isWeekend || tab == today);
     if (!isWeekend) toggleTabList[today]->SetOn(true);
 }
 
@@ -129,8 +146,10 @@ void StageControl::OnLoadStage(Button& button) {
 
 void StageControl::CheckGuide() {
     if (!IsActive()) return;
-    if (GuideButton && SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Tower)) SDB::UM->ShowGuideFX(Pointer::StartTower, GuideButton);
-    if (SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Shop)) SDB::UM->ShowGuideFX(Pointer::FirstGrade, buttonList[0]->node);
+    if (GuideButton && SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Tower))
+        SDB::UM->ShowGuideFX(Pointer::StartTower, GuideButton);
+    if (SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Shop))
+        SDB::UM->ShowGuideFX(Pointer::FirstGrade, buttonList[0]->node);
 }
 
 void StageControl::OnTogglePanel(Toggle& tab) {
@@ -143,7 +162,11 @@ void StageControl::ShowRankList() {
 
 void StageControl::OnEnableLegend() {
     B_Legend->SetInteractable(false);
-    SDB::BM->GetMyRank([self = Ref(this)] { if (self) self->SetMyRank(); }, "SCORE");
+    SDB::BM->GetMyRank(
+        [self = Ref(this)] {
+            if (self) self->SetMyRank();
+        },
+        "SCORE");
 }
 
 void StageControl::SetMyRank() {
@@ -158,5 +181,6 @@ void StageControl::SetMyRank() {
     if (nickname.empty()) return show(SDB::GetLang("UNRANK"), "0", "00 : 00");
     const int score = ToInt(scoreText);
     show(fmt::format("{} - {} {}", nickname, ToText(rank), SDB::GetLang("RANKING")),
-         ToText(Scores::TowerFloor(score)) + SDB::GetLang("FLOOR"), DBHelper::ConvertTimeToString(Scores::TowerSeconds(score)));
+         ToText(Scores::TowerFloor(score)) + SDB::GetLang("FLOOR"),
+         DBHelper::ConvertTimeToString(Scores::TowerSeconds(score)));
 }

@@ -8,8 +8,10 @@ REGISTER_CLASS(AgentSelectPanel);
 REGISTER_CLASS(Entity_ToggleAgent);
 
 void AgentSelectPanel::Describe(Schema<AgentSelectPanel>& schema) {
-    schema.Field("parent", &AgentSelectPanel::parent).Field("entity_ToggleAgent", &AgentSelectPanel::entity_ToggleAgent)
-        .Operation("OnOK", &AgentSelectPanel::OnOK).Operation("OnCancel", &AgentSelectPanel::OnCancel);
+    schema.Field("parent", &AgentSelectPanel::parent)
+        .Field("entity_ToggleAgent", &AgentSelectPanel::entity_ToggleAgent)
+        .Operation("OnOK", &AgentSelectPanel::OnOK)
+        .Operation("OnCancel", &AgentSelectPanel::OnCancel);
 }
 
 Picture AgentSelectPanel::ProfileOf(int agent) {
@@ -61,7 +63,10 @@ void AgentSelectPanel::OnOK() {
 
 void Entity_ToggleAgent::Describe(Schema<Entity_ToggleAgent>& schema) {
     using E = Entity_ToggleAgent;
-    schema.Field("img_AgentProfile", &E::img_AgentProfile).Field("text_Name", &E::text_Name).Field("ElementUp", &E::ElementUp).Field("ElementDown", &E::ElementDown);
+    schema.Field("img_AgentProfile", &E::img_AgentProfile)
+        .Field("text_Name", &E::text_Name)
+        .Field("ElementUp", &E::ElementUp)
+        .Field("ElementDown", &E::ElementDown);
 }
 
 void Entity_ToggleAgent::SetEntity_ToggleAgent(int agent, int map) {

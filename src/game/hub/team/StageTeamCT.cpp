@@ -10,7 +10,9 @@
 REGISTER_CLASS(StageTeamCT);
 
 void StageTeamCT::Describe(Schema<StageTeamCT>& schema) {
-    schema.Extends<StageTeamControl>().Field("animFXList", &StageTeamCT::animFXList).Operation("OnLoadStage", &StageTeamCT::OnLoadStage);
+    schema.Extends<StageTeamControl>()
+        .Field("animFXList", &StageTeamCT::animFXList)
+        .Operation("OnLoadStage", &StageTeamCT::OnLoadStage);
 }
 
 // Odd weeks have each map's other boss, whose pictures are the second half of the list.

@@ -15,14 +15,27 @@ REGISTER_CLASS(StageTeamControl);
 
 void StageTeamControl::Describe(Schema<StageTeamControl>& schema) {
     using S = StageTeamControl;
-    schema.Extends<UI>().Field("stageKey", &S::stageKey).Field("bgList", &S::bgList).Field("B_StartList", &S::B_StartList)
-        .Field("cardList", &S::cardList).Field("entityBGList", &S::entityBGList).Field("selectedProfileList", &S::selectedProfileList)
-        .Field("textTimeList", &S::textTimeList).Field("profileList", &S::profileList).Field("icon_Leauge", &S::icon_Leauge)
-        .Field("text_Nickname", &S::text_Nickname).Field("text_Ranking", &S::text_Ranking).Field("text_Time", &S::text_Time)
-        .Field("agentSelectPanel", &S::agentSelectPanel).Field("popRanking", &S::popRanking).Field("popTeamReward", &S::popTeamReward)
+    schema.Extends<UI>()
+        .Field("stageKey", &S::stageKey)
+        .Field("bgList", &S::bgList)
+        .Field("B_StartList", &S::B_StartList)
+        .Field("cardList", &S::cardList)
+        .Field("entityBGList", &S::entityBGList)
+        .Field("selectedProfileList", &S::selectedProfileList)
+        .Field("textTimeList", &S::textTimeList)
+        .Field("profileList", &S::profileList)
+        .Field("icon_Leauge", &S::icon_Leauge)
+        .Field("text_Nickname", &S::text_Nickname)
+        .Field("text_Ranking", &S::text_Ranking)
+        .Field("text_Time", &S::text_Time)
+        .Field("agentSelectPanel", &S::agentSelectPanel)
+        .Field("popRanking", &S::popRanking)
+        .Field("popTeamReward", &S::popTeamReward)
         .Field("popTeamInfo", &S::popTeamInfo)
-        .Operation("ShowAgentSelectPanel", &S::ShowAgentSelectPanel).Operation("ShowRankList", &S::ShowRankList)
-        .Operation("ShowRewardList", &S::ShowRewardList).Operation("ShowInfo", &S::ShowInfo);
+        .Operation("ShowAgentSelectPanel", &S::ShowAgentSelectPanel)
+        .Operation("ShowRankList", &S::ShowRankList)
+        .Operation("ShowRewardList", &S::ShowRewardList)
+        .Operation("ShowInfo", &S::ShowInfo);
 }
 
 const List<int>& StageTeamControl::WeekMaps() const {
@@ -48,7 +61,11 @@ void StageTeamControl::CheckWeekMap() {
         cardList[map]->Show();
     }
     ChangeButtonInteractable(false);
-    SDB::BM->GetMyRank([self = Ref(this)] { if (self) self->RefreshUI(); }, stageKey);
+    SDB::BM->GetMyRank(
+        [self = Ref(this)] {
+            if (self) self->RefreshUI();
+        },
+        stageKey);
 }
 
 void StageTeamControl::RefreshUI() {
@@ -57,7 +74,8 @@ void StageTeamControl::RefreshUI() {
         const int map = WeekMaps()[slot];
         textTimeList[map]->SetText(DBHelper::ConvertTimeToString(BestSeconds(slot)));
         selectedProfileList[map]->SetPicture(AgentSelectPanel::ProfileOf(AgentOn(slot)));
-        profileList[slot]->SetPicture(AgentSelectPanel::ProfileOf(SDB::dbHelper->GetWeekRankingBestAgent(stageKey, slot)));
+        profileList[slot]->SetPicture(
+            AgentSelectPanel::ProfileOf(SDB::dbHelper->GetWeekRankingBestAgent(stageKey, slot)));
     }
 }
 
