@@ -63,6 +63,7 @@ void Frame_Chat::AddChat(const std::string& nick, const std::string& chat) {
         entityList.front()->Destroy();
         entityList.RemoveAt(0);
     }
+    if (IsActive() && SDB::UM->ChatMark) SDB::UM->ChatMark->Hide();
     CallLater("DelayScroll", ScrollDelay, [this] { scrollRect->SetPosition(1); });
 }
 
