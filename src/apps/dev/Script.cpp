@@ -76,15 +76,17 @@ bool Compare(const std::string& value, const std::string& comparison, const std:
 
 }  // namespace
 
-void RunScript(Playthrough& play, const std::filesystem::path& file) {
+void RunScript(Playthrough& play, const std::filesystem::path& file, const Arguments& parameters) {
     std::ifstream stream(file);
     if (!stream) throw std::runtime_error("cannot read " + file.string());
     int number = 1;
     for (std::string line; std::getline(stream, line); ++number) {
         try {
+            for (int index = 0; index < parameters.Count(); ++index)
+                line = Replaced(line, "$" + ToText(index + 1), parameters[index]);
             const List<std::string> words = WordsOf(line);
-            if (words.Count() == 2 && words[0] == "include")
-                RunScript(play, file.parent_path() / words[1]);
+            if (words.Count() >= 2 && words[0] == "include")
+                RunScript(play, file.parent_path() / words[1], {words.begin() + 2, words.end()});
             else
                 RunCommand(play, words);
         } catch (const std::exception& error) {

@@ -6,7 +6,7 @@
 #include "apps/dev/Registry.h"
 
 // Runs a script; a failure is thrown with the file and line in front. docs/scripts.md describes the language.
-void RunScript(Playthrough& play, const std::filesystem::path& file);
+void RunScript(Playthrough& play, const std::filesystem::path& file, const Arguments& parameters = {});
 // Runs one command, given as its words.
 void RunCommand(Playthrough& play, const List<std::string>& words);
 // The same from a line of text.

@@ -17,6 +17,11 @@ void Portrait::Describe(Schema<Portrait>& schema) {
 }
 
 Portrait Portrait::Named(const std::string& name) {
+    if (const std::size_t plus = name.rfind('+'); plus != std::string::npos) {
+        Portrait dressed = Named(name.substr(0, plus));
+        dressed.models.push_back(Named(name.substr(plus + 1)).models[0]);
+        return dressed;
+    }
     if (const Data* entry = Assets::Catalog("portraits").Find(name)) return Read<Portrait>(*entry);
     Portrait whole;
     whole.models = {name};

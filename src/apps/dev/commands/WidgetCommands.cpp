@@ -82,6 +82,15 @@ std::string TruthOf(bool value) {
 const Command tap("tap PATH", "Taps the middle of a widget. One that is hidden or covered is an error.",
                   [](Playthrough& play, const Arguments& arguments) { Hold(play, arguments[0], 0); });
 
+const Command doubleTap("double tap PATH", "Taps a widget, and at once taps whatever is in its place then.",
+                        [](Playthrough& play, const Arguments& arguments) {
+                            const Vec2 point = Reach(play, arguments[0]);
+                            for (int count = 0; count < 2; ++count) {
+                                TouchDown(play, point);
+                                TouchUp(play, point);
+                            }
+                        });
+
 const Command hold("hold PATH SECONDS", "Keeps a finger on a widget.",
                    [](Playthrough& play, const Arguments& arguments) {
                        Hold(play, arguments[0], ToFloat(arguments[1]));

@@ -73,7 +73,7 @@ std::string DrawingFile(const std::string& name) {
 
 // What the renderer calls the subject; empty when the name is no photograph's.
 std::string Subject(const std::string& name) {
-    if (Assets::Catalog("portraits").Find(name)) return name;
+    if (Assets::Catalog("portraits").Find(name.substr(0, name.find('+')))) return name;
     const std::string model = name.starts_with(ModelPrefix) ? name.substr(ModelPrefix.size()) : "";
     return !model.empty() && Assets::Catalog("models").Find(model) ? model : "";
 }

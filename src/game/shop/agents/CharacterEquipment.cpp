@@ -76,6 +76,7 @@ void CharacterEquipment::Offer::Describe(Schema<Offer>& schema) {
 
 void CharacterEquipment::Offer::Show(const List<ResourcesData>& price) const {
     ShowPrice(slots, price);
+    for (int index = price.Count(); index < slots.Count(); ++index) slots[index]->SetEntity(0, 0, true);
     mark->SetShown(std::ranges::all_of(price, [](const ResourcesData& entry) {
         return entry.GetQty() > 0 && SDB::dbHelper->CheckResource(entry.index, entry.GetQty());
     }));
@@ -87,6 +88,7 @@ void CharacterEquipment::Describe(Schema<CharacterEquipment>& schema) {
         .Field("tierCells", &CharacterEquipment::tierCells)
         .Field("starLists", &CharacterEquipment::starLists)
         .Field("img_Profile", &CharacterEquipment::img_Profile)
+        .Field("img_Figure", &CharacterEquipment::img_Figure)
         .Field("text_Name", &CharacterEquipment::text_Name)
         .Field("text_Grade", &CharacterEquipment::text_Grade)
         .Field("label_Value", &CharacterEquipment::label_Value)
@@ -183,6 +185,7 @@ void CharacterEquipment::EquipmentList(Toggle& toggle) {
     }
     CheckEquipmentStatus(key);
     SetDetail();
+    DressFigure();
     SDB::GM->currentPlayer->EC->EquipWithSlot(slotEquippedIndex);
     data.delegateRefreshUI.Fire();
     AdvanceGuide(GuideStep::ChooseTier, GuideStep::None, Pointer::Develop, development.button->node);
@@ -227,6 +230,13 @@ void CharacterEquipment::SetDetail() {
     text_NextGrade->SetText(FullyUpgraded);
     label_NextValue->SetText("");
     text_NextValue->SetText("");
+}
+
+void CharacterEquipment::DressFigure() const {
+    std::string figure = "portrait/" + SDB::dbHelper->dicPlayableInfo[agent]->Name + "_bare";
+    for (int slot = 0; slot < EquipSlot::Count; ++slot)
+        figure += "+" + RecordOf(SDB::dbHelper->GetEquippedKey(slot)).icon;
+    img_Figure->SetPicture(figure);
 }
 
 void CharacterEquipment::AdvanceGuide(GuideStep from, GuideStep to, int indexGuide, Ref<Node> target) {

@@ -54,6 +54,7 @@ private:
     const Picture& GetStarFrame(int slot, int tier) const;
     void CheckEquipmentStatus(int key);
     void SetDetail();
+    void DressFigure() const;
     void AdvanceGuide(GuideStep from, GuideStep to, int indexGuide, Ref<Node> target);
 
     int SelectedKey() const;
@@ -64,7 +65,7 @@ private:
 
     List<Cell> slotCells, tierCells;
     List<List<Picture>> starLists;  // by tier, then by status
-    Ref<Image> img_Profile;
+    Ref<Image> img_Profile, img_Figure;
     Ref<Text> text_Name, text_Grade, label_Value, text_Value, text_NextGrade, label_NextValue, text_NextValue;
     Offer development, upgrade;
 
