@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/data/gateway/BackendManager.h"
@@ -28,6 +29,17 @@ TEST_F(LobbyTest, TheTutorialUnlocksMissionsWhenItsFirstStepIsDoneAndBattlesWhen
     EXPECT_EQ(unlocked(), "MISSION ");
     DB().SetMissionStatus(MissionGroup::Guide, DBHelper::GetMissionKey(GuideMission::Briefing), MissionState::Claimed);
     EXPECT_EQ(unlocked(), "MISSION BATTLE ");
+}
+
+TEST_F(LobbyTest, LowPowerStillHoldsAfterARestart) {
+    DB().SetLowPowerMode("1");
+    Await(DB().SetSettingTableAsync());
+    Restart();
+    LoadScene("__MAIN");
+    RunSeconds(1);
+    EXPECT_EQ(Engine::Use<Renderer>().RenderHeight(), 480);
+    DB().SetFPS("2");  // as the intro does
+    EXPECT_EQ(Engine::Use<Renderer>().FrameRate(), 25);
 }
 
 TEST_F(LobbyTest, ARankingRowUnpacksTheTimeFromTheScore) {

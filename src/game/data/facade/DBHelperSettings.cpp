@@ -13,6 +13,7 @@ namespace {
 // A desktop counts as the middle of the three graphics tiers: 720 lines at the full frame rate.
 constexpr const char* DefaultGraphic = "1";
 constexpr const char* DefaultFPS = "2";
+constexpr int LowPowerFrameRate = 25;
 
 constexpr std::array LanguageNames{"ENGLISH",  "한국어",     "日本語",   "漢語",    "汉语",      "Deutsch",
                                    "Français", "Portuguese", "italiano", "Español", "Indonésia", "Tiếng Việt",
@@ -58,7 +59,7 @@ int DBHelper::GetGraphic() {
 
 void DBHelper::SetGraphic(const std::string& value) {
     SaveDB(Table::SETTING, "GRAPHIC", value);
-    Engine::Use<Renderer>().SetRenderHeight(value == "0" ? 480 : value == "2" ? 1080 : 720);
+    Engine::Use<Renderer>().SetRenderHeight(value == "0" || GetLowPowerMode() ? 480 : value == "2" ? 1080 : 720);
 }
 
 int DBHelper::GetFPS() {
@@ -68,7 +69,7 @@ int DBHelper::GetFPS() {
 void DBHelper::SetFPS(const std::string& value) {
     SaveDB(Table::SETTING, "FPS", value);
     for (const auto& [level, rate] : {std::pair{"0", 20}, {"1", 30}, {"2", 60}})
-        if (value == level) Engine::Use<Renderer>().SetFrameRate(rate);
+        if (value == level) Engine::Use<Renderer>().SetFrameRate(GetLowPowerMode() ? LowPowerFrameRate : rate);
 }
 
 bool DBHelper::GetSoundSetting(const std::string& key) {

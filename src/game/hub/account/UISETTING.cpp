@@ -1,6 +1,5 @@
 #include "game/hub/account/UISETTING.h"
 
-#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -16,8 +15,6 @@
 REGISTER_CLASS(UISETTING);
 
 namespace {
-
-constexpr int LowPowerRenderHeight = 480, LowPowerFrameRate = 25;
 
 const char* Flag(bool isOn) {
     return isOn ? "1" : "0";
@@ -102,14 +99,12 @@ void UISETTING::SetToggleGraphic() {
     DBHelper& db = *SDB::dbHelper;
     ShowLevel(toggle_GraphicList, db.GetGraphic(), db.GetLowPowerMode());
     db.SetGraphic(ToText(db.GetGraphic()));
-    if (db.GetLowPowerMode()) Engine::Use<Renderer>().SetRenderHeight(LowPowerRenderHeight);
 }
 
 void UISETTING::SetToggleFPS() {
     DBHelper& db = *SDB::dbHelper;
     ShowLevel(toggle_FPSList, db.GetFPS(), db.GetLowPowerMode());
     db.SetFPS(ToText(db.GetFPS()));
-    if (db.GetLowPowerMode()) Engine::Use<Renderer>().SetFrameRate(LowPowerFrameRate);
 }
 
 void UISETTING::ShowLanguage() {
