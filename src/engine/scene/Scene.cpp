@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/scene/NodeLibrary.h"
 #include "engine/time/Scheduler.h"
@@ -140,6 +141,7 @@ void Scene::SwitchTo(SceneLoad& load) {
     for (Node* node : root->children)
         if (!node->isKept) node->Destroy();
     DestroyDoomed();
+    Log::Debug("scene {}", load.name);
     currentName = load.name;
     currentIndex = IndexOf(*NodeLibrary::Get().Scenes().at(load.name));
 

@@ -7,14 +7,17 @@ namespace {
 
 int WriteGallery(const ToolOptions& options) {
     std::map<std::string, std::function<void(Playthrough&)>> pages;
-    for (const auto& [name, page] : GalleryPage::All()) pages[name] = page->run;
+    for (const auto& [name, page] : GalleryPage::All())
+        pages[name] = [page](Playthrough& play) {
+            play.Launch();
+            page->run(play);
+        };
     for (const fs::path& script : fs::directory_iterator(Assets::Root().parent_path() / "tests/play/gallery"))
         if (script.extension() == ".play") pages[script.stem()] = [=](Playthrough& play) { RunScript(play, script); };
 
     for (const auto& [name, draw] : pages) {
         if (!name.starts_with(options.Get("PAGE"))) continue;
         Playthrough play({.pictures = fs::path(options.Get("DIR")) / name});
-        play.Launch();
         draw(play);
         fmt::print("{}\n", name);
     }

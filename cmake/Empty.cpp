@@ -1,1 +1,0 @@
-// Lets a layer without sources build.
