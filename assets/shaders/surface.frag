@@ -2,7 +2,7 @@
 // DISSOLVE eats the surface away in blocks, behind a glowing edge.
 uniform vec3 uEye, uLight, uFocus;
 uniform vec4 _Color, _RimColor, _ShadeColor;
-uniform float _Rim, _Falloff;
+uniform float _Rim, _Falloff, _Flash;
 
 in vec3 vPosition;
 in vec4 vNormal;
@@ -59,7 +59,7 @@ vec3 Dissolve(vec3 color) {
 #endif
 
 void main() {
-    vec3 color = Dim(Surface() * _Color.rgb);
+    vec3 color = Dim(mix(Surface() * _Color.rgb, vec3(1.0), _Flash));
 #ifdef DISSOLVE
     color = Dissolve(color);
 #endif

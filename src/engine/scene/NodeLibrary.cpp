@@ -13,7 +13,7 @@ NodeLibrary::NodeLibrary() {
     for (const char* folder : {"screens", "templates", "graphs", "scenes"}) {
         for (const std::string& name : Assets::Files(folder, ".xml")) {
             try {
-                Add(files.emplace_back(Assets::ReadXml(name)));
+                Add(files.emplace_back(Assets::ReadXml(name)), values);
             } catch (const AssetError& error) {
                 Log::Error("{}", error.what());
             }
@@ -21,11 +21,17 @@ NodeLibrary::NodeLibrary() {
     }
 }
 
-void NodeLibrary::Add(const XmlElement& element) {
+void NodeLibrary::Add(const XmlElement& element, const Scope& scope) {
     const Data& attributes = element.attributes;
     if (element.name == "library") {
-        for (const XmlElement& child : element.children) Add(child);
+        for (const XmlElement& child : element.children) Add(child, scope);
         return;
+    }
+    if (element.name == "repeat") {
+        return Repeat(element, scope, [&](const Scope& inner) {
+            const Scope& kept = repeats.emplace_back(inner);
+            for (const XmlElement& child : element.children) Add(child, kept);
+        });
     }
     if (element.name == "define") {
         for (const auto& [name, value] : attributes.Members()) {
@@ -41,7 +47,8 @@ void NodeLibrary::Add(const XmlElement& element) {
                                                             : nullptr;
     if (!definitions)
         attributes.Fail("expected <library>, <scene>, <template>, <style> or <define>, found <" + element.name + ">");
-    const auto [other, isNew] = definitions->emplace(attributes["name"].AsText(), &element);
+    const auto [other, isNew] = definitions->emplace(scope.Substitute(attributes["name"]).AsText(), &element);
+    if (definitions == &templates) templateValues.emplace(other->first, &scope);
     if (!isNew)
         Log::Error("{}: \"{}\" is also defined at {}", attributes.where.ToText(), other->first,
                    other->second->attributes.where.ToText());

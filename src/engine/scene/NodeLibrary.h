@@ -25,14 +25,18 @@ public:
     const Definitions& Styles() const { return styles; }
     // The values of `<define>`, such as the theme's colours.
     const Scope& Values() const { return values; }
+    // Those, and the variables of any <repeat> that the template was defined in.
+    const Scope& ValuesOf(const std::string& templateName) const { return *templateValues.at(templateName); }
 
 private:
     NodeLibrary();
-    void Add(const XmlElement& element);
+    void Add(const XmlElement& element, const Scope& scope);
 
     std::deque<XmlElement> files;
     Definitions scenes, templates, styles;
     Scope values;
+    std::deque<Scope> repeats;
+    std::map<std::string, const Scope*> templateValues;
     std::map<std::string, NodePlan> templatePlans, scenePlans;
     std::deque<NodePlan> otherPlans;
 };

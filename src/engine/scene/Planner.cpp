@@ -23,19 +23,6 @@ bool IsCondition(const std::string& attribute) {
     return attribute == "if" || attribute == "unless";
 }
 
-// Runs the body once for each value of a <repeat>.
-void Repeat(const XmlElement& element, const Scope& scope, const std::function<void(const Scope&)>& body) {
-    const List<Data> values = Evaluated(element, "values", scope).AsList();
-    const int count = Evaluated(element, "count", scope, values.Count()).AsInt();
-    const int first = Evaluated(element, "from", scope, 0).AsInt();
-    for (int index = 0; index < count; ++index) {
-        Scope inner(&scope);
-        inner.Set(Evaluated(element, "index", scope, "i").AsText(), first + index);
-        if (values.HasIndex(index)) inner.Set(Evaluated(element, "as", scope, "value").AsText(), values[index]);
-        body(inner);
-    }
-}
-
 // An element inside a component is a field: its attributes and elements make a record, and <item>s make a list.
 void AddMembers(Data& data, const XmlElement& element, const Scope& scope);
 
@@ -135,6 +122,18 @@ bool IsDirective(const XmlElement& element, const std::string& attribute) {
 
 }  // namespace
 
+void Repeat(const XmlElement& element, const Scope& scope, const std::function<void(const Scope&)>& body) {
+    const List<Data> values = Evaluated(element, "values", scope).AsList();
+    const int count = Evaluated(element, "count", scope, values.Count()).AsInt();
+    const int first = Evaluated(element, "from", scope, 0).AsInt();
+    for (int index = 0; index < count; ++index) {
+        Scope inner(&scope);
+        inner.Set(Evaluated(element, "index", scope, "i").AsText(), first + index);
+        if (values.HasIndex(index)) inner.Set(Evaluated(element, "as", scope, "value").AsText(), values[index]);
+        body(inner);
+    }
+}
+
 NodePlan Planner::PlanScene(const XmlElement& scene) {
     NodePlan plan{.name = scene.attributes["name"].AsText()};
     ApplyChildren(plan, scene, library.Values());
@@ -164,7 +163,7 @@ void Planner::ApplyTemplate(NodePlan& plan, const Data& name, const Offered& off
     if (depth == MaxDepth) name.Fail("this template holds itself");
     const XmlElement& definition = *found->second;
 
-    Scope scope(&library.Values());
+    Scope scope(&library.ValuesOf(found->first));
     for (const XmlElement& parameters : definition.children) {
         if (parameters.name != "param") continue;
         for (const auto& [parameter, fallback] : parameters.attributes.Members()) {

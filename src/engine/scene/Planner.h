@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/NodeLibrary.h"
+
+// Runs the body once for each value of a <repeat>.
+void Repeat(const XmlElement& element, const Scope& scope, const std::function<void(const Scope&)>& body);
 
 // Turns the XML of a node tree into its plan; docs/content.md describes the elements. A faulty element below the root
 // is logged as an error and left out, so that one pass reports every fault.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/graph/Graph.h"
+#include "engine/render/ModelRenderer.h"
 #include "game/ai/AI.h"
 #include "game/combat/actor/LivingEntity.h"
 #include "game/combat/skills/Skill.h"
@@ -18,6 +19,8 @@ REGISTER_CLASS(DamagedControl);
 
 namespace {
 
+constexpr float FlashStrength = 0.6f;
+constexpr float FlashTime = 0.06f;
 constexpr float DeathPush = 70;
 constexpr float DeathPushRadius = 30;
 
@@ -49,6 +52,8 @@ void DamagedControl::Damaged(const Damage& hit) {
     if (!hit.isExtra) {
         if (hit.isCritical) SDB::TS->Slow(factorCriticalSlowDuration, factorCriticalSlowAmount);
         SDB::ShakeCamera(hit.isCritical ? 1 : 0);
+        Flash(FlashStrength);
+        CallLater("Flash", FlashTime, [this] { Flash(0); });
     }
     TellGraph("DAMAGED");
     CountHit(amount, hit.isExtra);
@@ -107,6 +112,11 @@ void DamagedControl::Die(Vec3 impactPos) {
     else
         Owner->OnDeath();
     TellGraph("DEAD");
+}
+
+void DamagedControl::Flash(float strength) const {
+    Owner->targetMesh->GetMaterial().Set("_Flash", strength);
+    for (const Ref<ModelRenderer>& piece : Owner->EC->GetModels()) piece->GetMaterial().Set("_Flash", strength);
 }
 
 void DamagedControl::DamagedAnimation() {

@@ -15,6 +15,7 @@ private:
     int AmountOf(const Damage& hit) const;
     void CountHit(int amount, bool isExtra) const;
     void Die(Vec3 impactPos);
+    void Flash(float strength) const;
     void DamagedAnimation();
     Routine R_Damaged();
     void TellGraph(std::string_view event) const;

@@ -154,7 +154,7 @@ List<Ref<Collider>> Projectile::TargetsAround(Vec3 centre) const {
 // What was touched always counts, also when a big shot's skin reaches further than its blast.
 List<Ref<Collider>> Projectile::TargetsOf(const Contact& contact) const {
     List<Ref<Collider>> targets = TargetsAround(node->Position());
-    // A blast spares whoever sent it, or nobody could shoot at what stands next to them.
+    // The blast spares whoever sent it, or nobody could shoot at what stands next to them. A rebound still hurts.
     if (Owner_Counter)
         std::erase_if(targets, [&](const Ref<Collider>& target) { return target->node == Owner_Counter->node; });
     if (contact.other && layerMask.Has(contact.other->node->GetLayer()) && !targets.Contains(contact.other))

@@ -19,6 +19,7 @@ void Weapon::Describe(Schema<Weapon>& schema) {
     schema.Field("so_Projectile", &Weapon::so_Projectile)
         .Field("so_Combo", &Weapon::so_Combo)
         .Field("so_ComboSP", &Weapon::so_ComboSP)
+        .Field("PS_Swing", &Weapon::PS_Swing)
         .Field("layerMaskMelee", &Weapon::layerMaskMelee)
         .Field("layerMaskMeleeEnemy", &Weapon::layerMaskMeleeEnemy)
         .Field("chargeCapacity", &Weapon::chargeCapacity)

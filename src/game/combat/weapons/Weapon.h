@@ -75,6 +75,7 @@ private:
     void ShowFullCharge(float cap);
 
     const HitData& GetHitDataFromIndex(int index) const;
+    void ShowSwing(float radius);
     void StrikeFighter(LivingEntity& fighter, const HitData& hit, Vec3 hitPos, float trueDMG);
     void ExplosionMelee(Ref<LivingEntity> fighter, const Collider& collider, const HitData& hit, Vec3 hitPos);
     void ExplosionMeleeToProjectile(const Collider& collider, const HitData& hit, Vec3 hitPos);
@@ -82,6 +83,7 @@ private:
 
     const SO_HitDataList* so_Combo = nullptr;
     const SO_HitDataList* so_ComboSP = nullptr;
+    Template PS_Swing;              // the arc of a blow, which shows its reach
     LayerMask layerMaskMelee;       // what the player's blows strike
     LayerMask layerMaskMeleeEnemy;  // and anybody else's
     float chargeCapacity = 0;       // the charge stops at one more than this
@@ -92,6 +94,7 @@ private:
     List<Ref<Node>> muzzles;
     List<Vec3> destList;
     HitData fHitData;
+    bool isBackhand = false;
     bool isFullCharged = false;
     int indexCombo = 0;  // of the next blow; from 10 on, in the special list
 };

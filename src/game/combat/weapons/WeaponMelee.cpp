@@ -13,6 +13,7 @@
 #include "game/core/hub/SDB.h"
 #include "game/core/records/SO_Equipment.h"
 #include "game/core/records/SO_HitDataList.h"
+#include "game/core/services/OPControl.h"
 #include "game/core/services/TimeScaler.h"
 #include "game/hub/UIManager.h"
 #include "game/run/ui/UICOMBAT.h"
@@ -24,6 +25,7 @@ constexpr int FirstSpecialBlow = 10;
 constexpr int SpecialBranch = FirstSpecialBlow - 1;
 
 constexpr float DeflectSpeed = 130;
+constexpr float SwingTilt = 10;
 
 }  // namespace
 
@@ -87,6 +89,7 @@ void Weapon::ResetMeleeCombo() {
 
 void Weapon::CheckHitMeleeAttack(const HitData& hit) {
     fHitData = hit;
+    ShowSwing(hit.impactRadius);
     const LayerMask layers = Owner->FC->isPlayer ? layerMaskMelee : layerMaskMeleeEnemy;
     const List<Ref<Collider>> colliders = Physics::OverlapSphere(tr_Spot->Position(), hit.impactRadius, layers);
     const float attack = Owner->SC->GetFinalCharacterStats("ATK");
@@ -109,6 +112,13 @@ void Weapon::CheckHitMeleeAttack(const HitData& hit) {
             ExplosionMeleeToProjectile(*collider, hit, hitPos);
         }
     }
+}
+
+// Forehand and backhand in turn. The effect has a radius of one.
+void Weapon::ShowSwing(float radius) {
+    isBackhand = !isBackhand;
+    const Quat sweep = FromEuler({0, Owner->node->Yaw(), isBackhand ? 180 - SwingTilt : SwingTilt});
+    SDB::OP->ShowEffect(PS_Swing, CalcImpactPos(tr_Spot->Position()), radius, sweep);
 }
 
 void Weapon::StrikeFighter(LivingEntity& fighter, const HitData& hit, Vec3 hitPos, float trueDMG) {

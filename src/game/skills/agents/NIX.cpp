@@ -1,4 +1,5 @@
 // NIX's skills.
+#include "engine/animation/Animator.h"
 #include "game/core/records/SO_Skill.h"
 #include "game/skills/VolleySkill.h"
 
@@ -28,6 +29,7 @@ class NIX_Skill1 : public AgentSkill {
 
         const Vec3 originalPostion = Owner->Position();
         Owner->node->SetPosition(originalPostion + Axis::Up * LeapHeight);
+        RestartRoutine("R_Glide", R_Glide(-LeapHeight, 0.25f));
         co_await Seconds(0.3f);
 
         SlowTime(0.8f);
@@ -38,10 +40,25 @@ class NIX_Skill1 : public AgentSkill {
 
         body.SetCollides(true);
         Owner->node->SetPosition(originalPostion);
+        RestartRoutine("R_Glide", R_Glide(LeapHeight, 0.12f));
         body.SetGravity(true);
         TurnOffInvincible();
         Owner->SetGlow(false);
         StartCooldown();
+    }
+
+    // The rules move her in one jump; her figure is drawn catching up.
+    Routine R_Glide(float fromHeight, float seconds) {
+        for (float left = 1; left > 0; left -= Time::Delta() / seconds) {
+            Owner->anim->node->SetDrawOffset(Axis::Up * (fromHeight * left * left));
+            co_await NextFrame();
+        }
+        Owner->anim->node->SetDrawOffset({});
+    }
+
+    void StopAllSkillCoroutines() override {
+        AgentSkill::StopAllSkillCoroutines();
+        Owner->anim->node->SetDrawOffset({});
     }
 
     void RainShells() const {

@@ -45,6 +45,7 @@ Routine EvadeSkill::R_Evade() {
     if (leavesAfterimages) GetMT().StartMT(*Owner, AfterimageTime);
     Owner->FC->isEvade = true;
     Owner->anim->speed = DashAnimationSpeed;
+    Owner->anim->SetTrigger("EVADE");
     Owner->rb->SetVelocity({});
     co_await Seconds(CounterMoment);
 
@@ -54,6 +55,8 @@ Routine EvadeSkill::R_Evade() {
 
     Owner->rb->SetVelocity({});
     Owner->anim->speed = 1;
+    Owner->anim->ResetTrigger("EVADE");  // a clip that could not start must not play later
+    Owner->anim->ResetTrigger("COUNTER");
     Owner->FC->isEvade = false;
     Owner->FC->CheckInvincible(false);
     StartCooldown();
@@ -73,6 +76,7 @@ void EvadeSkill::SlowTime() const {
 }
 
 void EvadeSkill::Blast() {
+    Owner->anim->SetTrigger("COUNTER");
     SDB::UM->UICombat->Restart_SideFX(SideFX::COUNTER);
     const float radius = Hit().impactRadius + Hit().impactRadius * Owner->SkillValue(SkillLine::Evade, 1);
     OnCounterShown(*ShowPooledEffect(0, Position() + Axis::Up * 0.5f, radius * scaleMulti));

@@ -19,7 +19,6 @@ class MeleeEvade : public EvadeSkill {
 
         if (CanCounter()) {
             Owner->StopAction();
-            anim.SetTrigger("COUNTER");
             Blast();
             co_await Seconds(DashTime / 2);
             SlowTime();
