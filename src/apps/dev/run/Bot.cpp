@@ -12,6 +12,7 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
+#include "game/hub/widgets/HelpPanel.h"
 #include "game/run/GameManager.h"
 #include "game/run/LogManager.h"
 #include "game/run/arena/MapGenerator.h"
@@ -296,6 +297,7 @@ RunOutcome PlayToResult(Playthrough& play, int waves, float limitSeconds) {
         if (!SDB::GM->HasEnded())
             vitalLeft = static_cast<float>(stats.cVitalPoint) / static_cast<float>(stats.oVitalPoint);
         const bool isEnough = SDB::GM->LM->rewardWave >= waves;
+        if (SDB::UM->helpPanel->IsActive()) RunLine(play, "tap HelpPanel");
         TapIfOffered(play, "Dialogue/Skip");
         TapIfOffered(play, isEnough ? "PerkPanel/Quit" : "PerkPanel/Cards/0");
         if (!SDB::GM->HasEnded()) TapIfOffered(play, isEnough ? "WavePanel/Stop" : "WavePanel/Go");

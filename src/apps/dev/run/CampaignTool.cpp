@@ -1,0 +1,93 @@
+// `zorvek-dev campaign`: the proof that a new account can finish the story with nothing but what the game gives it.
+#include "apps/dev/Script.h"
+#include "apps/dev/run/Tourist.h"
+#include "base/Format.h"
+#include "game/core/hub/MissionIds.h"
+#include "game/data/facade/DBHelper.h"
+
+namespace {
+
+// After so many defeats in a row a player goes back to earn more, and after so many in all gives up.
+constexpr int TriesBeforeRepeating = 2;
+constexpr int MostTries = 12;
+
+// A stage's place counts from 0 through all chapters.
+class Campaign {
+public:
+    explicit Campaign(Playthrough& play) : play(play), tourist(play, [this](const RunOutcome& run) { Record(run); }) {}
+
+    // Whether every stage up to the last, such as "0-9", was cleared.
+    bool PlayUntil(const std::string& last) {
+        const List<std::string> key = Split(last, '-');
+        const int count = ToInt(key[0]) * Story::StagesPerChapter + ToInt(key[1]) + 1;
+        fmt::print("stage tries seconds level vital repeats\n");
+        RunLine(play, "start hub");
+        Bot::Switch(play, true);
+        tourist.GoAlong();
+        Prepare();
+        while (cleared < count && tries < MostTries) {
+            if (tries >= TriesBeforeRepeating && cleared > 0) Play(cleared - 1);
+            Play(cleared);
+        }
+        fmt::print("cleared {} of {}\n", std::min(cleared, count), count);
+        return cleared >= count;
+    }
+
+private:
+    void Play(int place) {
+        const int runsBefore = runs;
+        tourist.PlayStoryStage(place / Story::StagesPerChapter, place % Story::StagesPerChapter);
+        if (runs == runsBefore) throw std::runtime_error("the stage did not start");
+        Prepare();
+    }
+
+    // In the tutorial it buys nothing but what is pointed at.
+    void Prepare() {
+        DBHelper& db = *SDB::dbHelper;
+        tourist.ClaimGuideRewards();
+        if (db.GetMissionStatus(MissionGroup::Guide, GuideMission::TutorialEnd) == MissionState::Claimed)
+            tourist.GrowAgent();
+        for (int task = GuideMission::Briefing; task < GuideMission::TutorialEnd; ++task)
+            if (db.CheckGuideMissionStatus(task))
+                throw std::runtime_error(fmt::format("the pointers have not led through guide task {}", task));
+    }
+
+    void Record(const RunOutcome& run) {
+        DBHelper& db = *SDB::dbHelper;
+        ++runs;
+        const bool isNew = db.GetLastStoryClearIndex(Story::NormalMode) >= cleared;
+        if (run.isClear && !isNew) {
+            ++repeats;
+            return;
+        }
+        if (++tries < MostTries && !isNew) return;
+        fmt::print("{}-{} {:7} {:7} {:5} {:4.0f}% {:7}{}\n", cleared / Story::StagesPerChapter,
+                   cleared % Story::StagesPerChapter, tries, run.seconds, db.GetAgentLV(Agent::NIX),
+                   100 * run.vitalLeft, repeats, isNew ? "" : " FAILED");
+        std::fflush(stdout);
+        if (!isNew) return;
+        ++cleared;
+        tries = repeats = 0;
+    }
+
+    Playthrough& play;
+    Tourist tourist;
+    int runs = 0;
+    int cleared = 0;
+    int tries = 0, repeats = 0;  // on the way to the next stage
+};
+
+const Command campaignCommand("campaign CHAPTER-STAGE", "Starts a new account, and plays the story up to that stage.",
+                              [](Playthrough& play, const Arguments& arguments) {
+                                  if (!Campaign(play).PlayUntil(arguments[0]))
+                                      throw std::runtime_error("the story was not finished");
+                              });
+
+const Tool campaignTool("campaign [--seed N] [--until CHAPTER-STAGE]",
+                        "Plays a new account through the tutorial and the story, by taps, sticks and buttons alone",
+                        [](const ToolOptions& options) {
+                            Playthrough play({.seed = static_cast<std::uint64_t>(options.GetInt("--seed", 1))});
+                            return Campaign(play).PlayUntil(options.Get("--until", "5-9")) ? 0 : 1;
+                        });
+
+}  // namespace
