@@ -90,17 +90,19 @@ bool Player::CheckLegendModeClear() const {
     return true;
 }
 
+// The result panel holds this up, and by the time it goes on the run may be over and the next one under way.
 Routine Player::DelayRevive() {
     ShowBodyEffect(SDB::GM->PS_Death_Red);
     co_await Seconds(0.7f);
-    rb->SetFreeze(Freeze::MoveX | Freeze::MoveZ | Freeze::Tilt);
+    rb->SetVelocity({});
     co_await Seconds(2);
 
-    ClearElementEffects();
-    rb->SetFreeze(Freeze::Upright);
-    node->SetPosition(RestPosition);
-    ResetCombat();
-    anim->SetTrigger("Revive");
+    if (FC->isDeath) {
+        ClearElementEffects();
+        node->SetPosition(RestPosition);
+        ResetCombat();
+    }
+    if (anim->IsInState("Death")) anim->SetTrigger("Revive");
 }
 
 // In a fight the eyes stay open.
