@@ -1,8 +1,12 @@
 #include "game/combat/projectiles/ArcProjectile.h"
 
+#include "base/Random.h"
+
 REGISTER_CLASS(ArcProjectile);
 
 namespace {
+
+constexpr float VolleyScatter = 5, GroundBelowTarget = 2;
 
 // Swings one vector on to the other, while its length changes evenly.
 Vec3 Swing(Vec3 from, Vec3 to, float t) {
@@ -19,6 +23,12 @@ void ArcProjectile::Describe(Schema<ArcProjectile>& schema) {
 
 void ArcProjectile::OnArc(Vec3 start) {
     RestartRoutine("R_ArcProjectile", R_ArcProjectile(start));
+}
+
+void ArcProjectile::OnArc(Vec3 start, Vec3 target, int qty) {
+    const Vec2 scatter = qty == 1 ? Vec2(0) : Random::InCircle() * VolleyScatter;
+    targetPos = target + Vec3(scatter.x, -GroundBelowTarget, scatter.y);
+    OnArc(start);
 }
 
 void ArcProjectile::ResetProjectileForCounter() {

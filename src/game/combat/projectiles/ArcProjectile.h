@@ -9,6 +9,8 @@ public:
 
     // Sets off for `targetPos`.
     void OnArc(Vec3 start);
+    // Sets off for the ground below `target`. The shots of a volley of `qty` scatter around it.
+    void OnArc(Vec3 start, Vec3 target, int qty);
     void ResetProjectileForCounter();
 
     Vec3 targetPos{};

@@ -22,6 +22,11 @@ void PSHelper::PlayPSSFX() {
     if (const Ref<AudioSource> sound = GetSound()) sound->Play();
 }
 
+void PSHelper::SetDuration(float duration) {
+    for (const Ref<Particles>& particles : Systems())
+        if (!particles->IsPlaying()) particles->SetDuration(duration);
+}
+
 void PSHelper::Restart(float duration) {
     for (const Ref<Particles>& particles : Systems()) {
         particles->Clear();

@@ -11,6 +11,8 @@ public:
     void Play();
     void Stop();
     void PlayPSSFX();
+    // Leaves the particles that are playing as they are.
+    void SetDuration(float duration);
     // Plays from the beginning, for this long.
     void Restart(float duration);
 

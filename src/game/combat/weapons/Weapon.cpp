@@ -6,6 +6,7 @@
 #include "game/core/records/SO_HitDataList.h"
 #include "game/core/records/SO_Projectile.h"
 #include "game/core/services/OPControl.h"
+#include "game/data/facade/DBHelper.h"
 
 REGISTER_CLASS(Weapon);
 
@@ -25,6 +26,10 @@ void Weapon::Describe(Schema<Weapon>& schema) {
         .Field("chargeCapacity", &Weapon::chargeCapacity)
         .Field("chargeSpeed", &Weapon::chargeSpeed)
         .Field("chargeScaleMulti", &Weapon::chargeScaleMulti);
+}
+
+int Weapon::GetWeaponGrade() {
+    return SDB::dbHelper->GetEquipmentGrade(SDB::dbHelper->GetEquippedKey(0));
 }
 
 void Weapon::OnCreate() {

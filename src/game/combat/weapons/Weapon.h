@@ -20,6 +20,8 @@ public:
 
     // Drops the charge and the combo.
     void Reset();
+    // Of the weapon that the selected agent has equipped.
+    static int GetWeaponGrade();
 
     // ---- Shots (WeaponRanged.cpp). A request before `nextShootTime` is dropped.
 

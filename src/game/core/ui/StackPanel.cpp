@@ -21,11 +21,20 @@ void StackPanel::AddSPanel(const std::string& text) {
     RestartRoutine("R_ShowNotices", R_ShowNotices());
 }
 
+void StackPanel::ShowAtOnce(const std::string& text) {
+    if (SDB::SM) SDB::SM->PlaySFX(Sfx::Notice);
+    ShowNotice(text);
+}
+
+void StackPanel::ShowNotice(const std::string& text) {
+    entity_Prefab.Create(node)->Get<Entity_SPanel>()->ShowSPanel(text);
+}
+
 Routine StackPanel::R_ShowNotices() {
     co_await Seconds(SecondsApart);
     if (SDB::SM) SDB::SM->PlaySFX(Sfx::Notice);
     while (!queue.empty()) {
-        entity_Prefab.Create(node)->Get<Entity_SPanel>()->ShowSPanel(queue.front());
+        ShowNotice(queue.front());
         queue.pop();
         co_await Seconds(SecondsApart);
     }

@@ -10,9 +10,13 @@ public:
     static void Describe(Schema<StackPanel>& schema);
     static Ref<StackPanel> Instance() { return InstanceOf<StackPanel>(); }
 
+    // The queue moves on game time.
     void AddSPanel(const std::string& text);
+    // For a screen that has paused the game.
+    void ShowAtOnce(const std::string& text);
 
 private:
+    void ShowNotice(const std::string& text);
     Routine R_ShowNotices();
 
     Template entity_Prefab;

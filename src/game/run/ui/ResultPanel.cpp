@@ -256,7 +256,7 @@ void ResultPanel::CheckAutoRetry() {
     if (B_RETRY->node->IsShown())
         RestartRoutine("R_AutoRetry", R_AutoRetry());
     else if (SDB::stageGroup != StageGroup::SC)
-        SDB::SP->AddSPanel(SDB::GetLang("NEED_MORE_ENERGY"));
+        SDB::SP->ShowAtOnce(SDB::GetLang("NEED_MORE_ENERGY"));
 }
 
 Routine ResultPanel::R_AutoRetry() {
@@ -270,7 +270,7 @@ Routine ResultPanel::R_AutoRetry() {
     preferences.SetInt(RunPreference::AutoPlay, 1);
     preferences.Save();
     if (SDB::UM->syncPanel->node->IsShown())
-        SDB::SP->AddSPanel(SDB::GetLang("RETRY_LATER"));
+        SDB::SP->ShowAtOnce(SDB::GetLang("RETRY_LATER"));
     else
         OnRetry();
 }
@@ -302,7 +302,7 @@ void ResultPanel::OnNext() {
     if (db.GetAccountEnergy() >= next.energyCost)
         db.LoadStoryInfo(chapter, stage, SDB::SavedStoryMode);
     else
-        SDB::SP->AddSPanel(SDB::GetLang("NEED_MORE_ENERGY"));
+        SDB::SP->ShowAtOnce(SDB::GetLang("NEED_MORE_ENERGY"));
 }
 
 void ResultPanel::OnAds() {
