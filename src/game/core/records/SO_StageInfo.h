@@ -19,7 +19,7 @@ struct StageInfo {
     static void Describe(Schema<StageInfo>& schema);
 
     Picture sprite;
-    std::string title, desc;
+    TextKey title, desc;  // story stages only
     List<SubMissionType> missionTypeList;
     List<float> missionValueList;
     int energyCost = 0;

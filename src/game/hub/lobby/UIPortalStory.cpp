@@ -91,9 +91,9 @@ void UIPortalStory::OnToggleStory(Toggle& row) {
 
 void UIPortalStory::SetDetail() {
     const StageInfo& info = InfoOf(indexStory);
-    text_Title->SetText(StageLabel(SDB::SavedStoryChapter, indexStory) + " " + info.title);
+    text_Title->SetText(StageLabel(SDB::SavedStoryChapter, indexStory) + " " + SDB::GetLang(info.title));
     text_EnnemyLV->SetText("LV. " + ToText(info.LoadEnemyLV));
-    text_Desc->SetText(info.desc);
+    text_Desc->SetText(SDB::GetLang(info.desc));
     text_EnergyCost->SetText("X " + ToText(info.energyCost));
     img_MapType->SetPicture(SDB::dbHelper->dicMap.At(info.mapIndex)->icon);
     for (const Ref<Entity_Sub_Mission>& goal : sub_MissionList) goal->CheckSubMissionClear(false);

@@ -20,7 +20,10 @@ void Frame_Boss::ShowFrameBoss(Ref<Node> go) {
     if (!boss) return;
     node->Show();
     anim->SetTrigger("SHOW");
-    tmp_BossName->SetText(boss->soCharacterInfo->Name);
+    // A name that is a word has a translation; agents' names and serial numbers are the same everywhere.
+    const std::string& name = boss->soCharacterInfo->Name;
+    const std::string translated = SDB::GetLang("BOSS_" + name);
+    tmp_BossName->SetText(translated.empty() ? name : translated);
     tmp_Class->SetText(SDB::GetLang("CLASS"));
     tmp_ClassName->SetText(SDB::GetLang(boss->soCharacterInfo->Class));
 }
