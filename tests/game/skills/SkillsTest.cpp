@@ -123,6 +123,31 @@ TEST_F(SkillsTest, BuffsRaiseTheirStatsByTheSkillsValues) {
     }
 }
 
+TEST_F(SkillsTest, AVolleyFiresAtMostOneShotFromEachSpot) {
+    StartAs(Agent::NIX);
+    const char* xml =
+        R"(<use template="EnemyNIX"><in path="Skill0"><remove path="broadside"/><spot position="0 0 2"/></in></use>)";
+    LivingEntity& foe = *Bring(Template::FromXml(xml), {10, 0, -10});
+    foe.skill0->OnTriggerSkill();
+    EXPECT_EQ(SDB::OP->node->GetAllInChildren<Projectile>().Count(), 1);
+}
+
+TEST_F(SkillsTest, AnEnemysFlashLandsBesideThePlayerAndEndsWithOrWithoutItsClip) {
+    StartAs(Agent::NIX);
+    for (const bool isCutShort : {false, true}) {
+        LivingEntity& stinger = *Bring("Stinger", {isCutShort ? 12 : -12, 0, 0});
+        Play(0.1f);
+        stinger.FC->isActive = false;
+        stinger.skill1->TriggerSkill();
+        Play(0.08f);
+        EXPECT_NEAR(Distance(stinger.Position(), Hero().Position()), 3, 0.3f);
+        EXPECT_TRUE(stinger.FC->isInvincible);
+        if (isCutShort) stinger.anim->Rebind();
+        Play(1.5f);
+        EXPECT_TRUE(IsFree(stinger));
+    }
+}
+
 TEST_F(SkillsTest, ARIsGustHealsHerAndThrowsEnemiesButNoProps) {
     StartAs(Agent::ARI);
     LivingEntity& dummy = Dummy({3, 0, 0});

@@ -10,6 +10,7 @@
 #include "game/combat/props/Destructible.h"
 #include "game/combat/skills/Skill.h"
 #include "game/combat/weapons/Weapon.h"
+#include "game/core/records/SO_Projectile.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
 #include "game/hub/widgets/HelpPanel.h"
@@ -29,6 +30,7 @@ constexpr float BodyRadius = 0.8f;
 constexpr float BlowReach = 4.5f;
 constexpr float MegaBlowReach = 9;
 constexpr float ShotReach = 24;
+constexpr float SweepReach = 13;
 // Straight before the mega boss, where its fists neither reach nor throw shots back.
 constexpr Vec3 MegaPost{0, 0, -7};
 constexpr float ShootingDistance = 12;
@@ -209,7 +211,8 @@ void Bot::Fight(const LivingEntity& self, const Target& target) {
     const bool isMega = SDB::stageType == StageType::MEGA;
     const bool isInSight =
         isMega || !Physics::CastLine(Chest(self.Position()), Chest(target.position), Layers::Obstacle);
-    const float reach = !isMelee ? ShotReach : isMega ? MegaBlowReach : BlowReach;
+    const bool isSweep = !isMelee && self.EC->currentWeapon->so_Projectile->projectileType == ProjectileType::PULSE;
+    const float reach = isSweep ? SweepReach : !isMelee ? ShotReach : isMega ? MegaBlowReach : BlowReach;
     const bool isInReach = isInSight && Length(offset) < reach;
 
     // A blade strikes the way that its agent walks.
@@ -218,7 +221,7 @@ void Bot::Fight(const LivingEntity& self, const Target& target) {
         wish = WayTo(self, target.position);
     else if (isMelee)
         wish = Normalized(offset);
-    else if (isMega)
+    else if (isMega && !isSweep)
         wish = Distance(Level(self.Position()), MegaPost) > CornerReached ? MegaPost - Level(self.Position()) : Vec3{};
     else if (target.isFighter)
         wish = Circling(self, target.position) + AwayFromCrowd(self);
