@@ -27,7 +27,7 @@ public:
         Prepare();
         while (cleared < count && tries < MostTries) {
             if (tries >= TriesBeforeRepeating && cleared > 0) Play(cleared - 1);
-            Play(cleared);
+            if (tries < MostTries) Play(cleared);
         }
         fmt::print("cleared {} of {}\n", std::min(cleared, count), count);
         return cleared >= count;
@@ -45,8 +45,10 @@ private:
     void Prepare() {
         DBHelper& db = *SDB::dbHelper;
         tourist.ClaimGuideRewards();
-        if (db.GetMissionStatus(MissionGroup::Guide, GuideMission::TutorialEnd) == MissionState::Claimed)
+        if (db.GetMissionStatus(MissionGroup::Guide, GuideMission::TutorialEnd) == MissionState::Claimed) {
+            tourist.ClaimOtherRewards();
             tourist.GrowAgent();
+        }
         for (int task = GuideMission::Briefing; task < GuideMission::TutorialEnd; ++task)
             if (db.CheckGuideMissionStatus(task))
                 throw std::runtime_error(fmt::format("the pointers have not led through guide task {}", task));

@@ -85,16 +85,21 @@ void Tourist::GoAlong() {
     }
 }
 
-void Tourist::OpenMenu(const std::string& name) {
+void Tourist::Open(const std::string& button, const std::string& screen) {
+    Tap(button);
+    if (!IsActive(screen)) TapIfOffered(button);
+}
+
+void Tourist::OpenMenu(const std::string& name, const std::string& screen) {
     const std::string toggle = "BottomMenu/" + name;
-    if (Condition({"on", toggle}).Holds(play)) Tap(toggle);
-    Tap(toggle);
+    while (Condition({"on", toggle}).Holds(play)) Tap(toggle);
+    Open(toggle, screen);
 }
 
 void Tourist::ClaimGuideRewards() {
     DBHelper& db = *SDB::dbHelper;
     while (db.CheckCompGuideMission()) {
-        OpenMenu("MISSION");
+        OpenMenu("MISSION", "MissionMenu");
         Tap("MissionMenu/Tabs/0");
         Tap(fmt::format("Steps/M{}/Claim", db.FindCurrentGuideIndex(MissionGroup::Guide)));
         RunLine(play, "settle");
@@ -102,12 +107,20 @@ void Tourist::ClaimGuideRewards() {
     }
 }
 
+void Tourist::ClaimOtherRewards() {
+    OpenMenu("MISSION", "MissionMenu");
+    for (const int tab : {MissionGroup::Daily, MissionGroup::Achievement}) {
+        Tap(fmt::format("MissionMenu/Tabs/{}", tab));
+        if (TapIfOffered("MissionMenu/ClaimAll")) GoAlong();
+    }
+}
+
 // ---- The agent
 
-void Tourist::OpenAgentScreen(const std::string& button) {
-    OpenMenu("AGENT");
-    Tap("CharacterSelect/Detail");
-    Tap("CharacterMenu/" + button);
+void Tourist::OpenAgentScreen(const std::string& button, const std::string& screen) {
+    OpenMenu("AGENT", "CharacterSelect");
+    Open("CharacterSelect/Detail", "CharacterMenu");
+    Open("CharacterMenu/" + button, screen);
 }
 
 void Tourist::BuyWhileAffordable(const std::string& button, const std::string& price) {
@@ -119,7 +132,7 @@ void Tourist::BuyWhileAffordable(const std::string& button, const std::string& p
 }
 
 void Tourist::ImproveEquipment() {
-    OpenAgentScreen("Equipment");
+    OpenAgentScreen("Equipment", "CharacterEquipment");
     for (int slot = 0; slot < EquipSlot::Count; ++slot) {
         Tap(fmt::format("CharacterEquipment/Slots/{}", slot));
         for (int tier = 0; tier < Tiers; ++tier) {
@@ -131,7 +144,7 @@ void Tourist::ImproveEquipment() {
 }
 
 void Tourist::ImproveSkills() {
-    OpenAgentScreen("Skills");
+    OpenAgentScreen("Skills", "UISkill");
     for (int line = 0; line < SkillLineCount; ++line) {
         TapIfOffered(fmt::format("UISkill/Lines/{}", line));
         for (int rank = 0; rank < PerkRanks; ++rank)
@@ -141,11 +154,11 @@ void Tourist::ImproveSkills() {
 }
 
 void Tourist::GrowAgent() {
-    OpenAgentScreen("RankUp");
+    OpenAgentScreen("RankUp", "CharacterUpgrade");
     BuyWhileAffordable("CharacterUpgrade/Upgrade", "CharacterUpgrade/Price");
-    OpenAgentScreen("LevelUp");
+    OpenAgentScreen("LevelUp", "Pop_EXP");
     if (TapIfOffered("Pop_EXP/Max") && TapIfOffered("Pop_EXP/Apply")) RunLine(play, "settle");
-    TapIfOffered("Pop_EXP/Close");
+    while (TapIfOffered("Pop_EXP/Close")) continue;
     ImproveEquipment();
     ImproveSkills();
 }
@@ -161,12 +174,12 @@ void Tourist::Rest() {
 
 void Tourist::PlayStoryStage(int chapter, int stage) {
     if (SDB::dbHelper->GetAccountEnergy() < EnoughEnergy) Rest();
-    OpenMenu("BATTLE");
+    OpenMenu("BATTLE", "BattleMenu");
     if (IsActive("Frame_Guide")) return GoAlong();
-    Tap("BattleMenu/Story");
-    Tap(fmt::format("ChapterPortal/{}", chapter));
+    Open("BattleMenu/Story", "ChapterPortal");
+    Open(fmt::format("ChapterPortal/{}", chapter), "StoryStages");
     Tap("StoryStages/Modes/0");
     Tap(fmt::format("StoryStages/Stages/{}", stage));
-    Tap("StoryStages/Start");
+    while (TapIfOffered("StoryStages/Start")) continue;
     GoAlong();
 }

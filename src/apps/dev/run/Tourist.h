@@ -16,6 +16,7 @@ public:
     // calm.
     void GoAlong();
     void ClaimGuideRewards();
+    void ClaimOtherRewards();
     // Buys every rank, level, piece of equipment and skill level of the selected agent that it can pay for.
     void GrowAgent();
     void PlayStoryStage(int chapter, int stage);
@@ -27,8 +28,10 @@ private:
     bool FinishGuideTask();
     // Taps, and waits for what that brings.
     void Tap(const std::string& path);
-    void OpenMenu(const std::string& name);
-    void OpenAgentScreen(const std::string& button);
+    // Taps again when the first tap has fallen on the waiting panel, which shows for a moment as energy returns.
+    void Open(const std::string& button, const std::string& screen);
+    void OpenMenu(const std::string& name, const std::string& screen);
+    void OpenAgentScreen(const std::string& button, const std::string& screen);
     // Taps a button for as long as it is offered and the price beside it can be paid.
     void BuyWhileAffordable(const std::string& button, const std::string& price);
     void ImproveEquipment();
