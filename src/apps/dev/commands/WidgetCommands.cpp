@@ -67,6 +67,18 @@ void Hold(Playthrough& play, const std::string& path, float seconds) {
     TouchUp(play, widget && widget->IsActive() ? widget->Bounds().Center() : point);
 }
 
+// The way is RIGHT DOWN [SECONDS].
+void Drag(Playthrough& play, Vec2 start, const Arguments& way) {
+    const Vec2 end = start + Vec2(ToFloat(way[0]), ToFloat(way[1]));
+    TouchDown(play, start);
+    for (int frame = 1; frame <= DragFrames; ++frame) {
+        Engine::Use<Input>().TouchMove(Finger, Lerp(start, end, float(frame) / DragFrames));
+        play.RunFrame();
+    }
+    if (way.HasIndex(2)) play.RunSeconds(ToFloat(way[2]));
+    TouchUp(play, end);
+}
+
 void Press(Playthrough& play, const std::string& key, float seconds = 0) {
     Engine::Use<Input>().SetKey(key, true);
     play.RunFrame();
@@ -104,16 +116,14 @@ const Command touch("touch X Y", "Taps a point of the canvas.", [](Playthrough& 
 
 const Command drag("drag PATH RIGHT DOWN [SECONDS]", "Drags from a widget's middle, rests there, and lets go.",
                    [](Playthrough& play, const Arguments& arguments) {
-                       const Vec2 start = Reach(play, arguments[0]);
-                       const Vec2 end = start + Vec2(ToFloat(arguments[1]), ToFloat(arguments[2]));
-                       TouchDown(play, start);
-                       for (int frame = 1; frame <= DragFrames; ++frame) {
-                           Engine::Use<Input>().TouchMove(Finger, Lerp(start, end, float(frame) / DragFrames));
-                           play.RunFrame();
-                       }
-                       if (arguments.HasIndex(3)) play.RunSeconds(ToFloat(arguments[3]));
-                       TouchUp(play, end);
+                       Drag(play, Reach(play, arguments[0]), {arguments.begin() + 1, arguments.end()});
                    });
+
+const Command swipe("swipe X Y RIGHT DOWN [SECONDS]", "Drags from a point of the canvas, rests, and lets go.",
+                    [](Playthrough& play, const Arguments& arguments) {
+                        Drag(play, {ToFloat(arguments[0]), ToFloat(arguments[1])},
+                             {arguments.begin() + 2, arguments.end()});
+                    });
 
 const Command wheel("wheel PATH NOTCHES", "Turns the wheel over a widget; positive scrolls towards the start.",
                     [](Playthrough& play, const Arguments& arguments) {
@@ -129,6 +139,12 @@ const Command type("type PATH TEXT", "Taps a field and replaces its text. `press
                        for (int left = CharacterCount(field.GetText()); left > 0; --left)
                            Engine::Use<Input>().SetKey("Backspace", true);
                        Engine::Use<Input>().Type(arguments[1]);
+                       play.RunFrame();
+                   });
+
+const Command keys("keys TEXT", "Types into whichever field has the keyboard.",
+                   [](Playthrough& play, const Arguments& arguments) {
+                       Engine::Use<Input>().Type(arguments[0]);
                        play.RunFrame();
                    });
 

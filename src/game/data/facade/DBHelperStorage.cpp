@@ -22,7 +22,10 @@ void PopFailure(const std::string& textKey, PopInfo request) {
     if (SDB::isErr) return;
     request.str_Title = SDB::GetLang("NETWORK_TITLE");
     request.str_Desc = SDB::GetLang(textKey);
-    Feedback::Pop(std::move(request));
+    if (request.UA_RETRY)
+        Feedback::Insist(std::move(request));
+    else
+        Feedback::Pop(std::move(request));
 }
 
 }  // namespace
@@ -146,12 +149,12 @@ void DBHelper::ShowSyncManagerLoadFail() {
 
 void DBHelper::ShowSyncManagerWithAction(Action retry) {
     if (!FailedTableList.empty()) return ShowSyncManager({}, std::move(retry));
-    PopFailure("NETWORK_DESC", {.UA_RETRY = std::move(retry)});
+    afterRetryActions.push_back(std::move(retry));
+    PopFailure("NETWORK_DESC", {.UA_RETRY = [this] { RetrySync(); }});
 }
 
 Task<> DBHelper::RetrySync() {
     SDB::POP->HidePop();
-    if (IsOffline()) co_return ShowSyncManager({});
     while (!FailedTableList.empty()) {
         const Tables group(FailedTableList.begin(),
                            FailedTableList.begin() + std::min(FailedTableList.Count(), Table::MaxPerTransaction));
@@ -171,4 +174,5 @@ void DBHelper::ForgetFailedSaves() {
     FailedTableList.clear();
     afterRetryActions.clear();
     gainsToRetry.clear();
+    Feedback::StopInsisting();
 }

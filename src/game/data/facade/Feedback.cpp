@@ -1,9 +1,22 @@
 #include "game/data/facade/Feedback.h"
 
+#include "engine/Engine.h"
 #include "game/core/hub/SDB.h"
 #include "game/core/ui/StackPanel.h"
 #include "game/hub/UIManager.h"
 #include "game/hub/lobby/UIBOTTOM.h"
+
+namespace {
+
+struct OpenQuestion : System {
+    void Run(Phase phase) override {
+        if (phase == Phase::Input && request && SDB::POP && SDB::POP->count == 0) SDB::POP->Pop(*request);
+    }
+
+    std::optional<PopInfo> request;
+};
+
+}  // namespace
 
 void Feedback::Notice(const std::string& text) {
     if (SDB::SP) SDB::SP->AddSPanel(text);
@@ -12,6 +25,21 @@ void Feedback::Notice(const std::string& text) {
 Task<> Feedback::Pop(PopInfo request) {
     while (!SDB::POP) co_await NextFrame();
     SDB::POP->Pop(request);
+}
+
+void Feedback::Insist(PopInfo request) {
+    for (PopInfo::Action* answer : {&request.UA_OK, &request.UA_CANCEL, &request.UA_RETRY, &request.UA_RESTART})
+        if (*answer)
+            *answer = [action = *answer] {
+                StopInsisting();
+                action();
+            };
+    Engine::Use<OpenQuestion>().request = request;
+    if (SDB::POP) SDB::POP->Pop(request);
+}
+
+void Feedback::StopInsisting() {
+    Engine::Use<OpenQuestion>().request.reset();
 }
 
 void Feedback::MarkBottomButton(const std::string& button) {

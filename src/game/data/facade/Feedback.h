@@ -10,6 +10,10 @@ namespace Feedback {
 void Notice(const std::string& text);
 // Waits for a scene that has a pop-up.
 Task<> Pop(PopInfo request);
+// A pop-up that has to be answered: when the back key, another pop-up or a change of scene takes it away, it comes
+// back. A later one takes its place.
+void Insist(PopInfo request);
+void StopInsisting();
 // Lights the mark of "AGENT" or "MISSION" in the hub's bottom menu.
 void MarkBottomButton(const std::string& button);
 

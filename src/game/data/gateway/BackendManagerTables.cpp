@@ -75,10 +75,10 @@ Task<std::string> BackendManager::TR_SetAsync(Tables tableList) {
 std::string BackendManager::TransactionFailed(const Answer& answer) {
     if (answer.errorCode == backend::expiredLogin && !SDB::isErr) {
         SDB::isErr = true;
-        Feedback::Pop({.str_Title = SDB::GetLang("NETWORK_TITLE"),
-                       .str_Desc = SDB::GetLang("NETWORK_EXPIRE"),
-                       .UA_OK = [this] { ExitApp(); },
-                       .UA_RESTART = [] { SDB::dbHelper->RestartApplication(); }});
+        Feedback::Insist({.str_Title = SDB::GetLang("NETWORK_TITLE"),
+                          .str_Desc = SDB::GetLang("NETWORK_EXPIRE"),
+                          .UA_OK = [this] { ExitApp(); },
+                          .UA_RESTART = [] { SDB::dbHelper->RestartApplication(); }});
     }
     return SDB::error;
 }

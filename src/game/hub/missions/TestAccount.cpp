@@ -57,7 +57,7 @@ Task<> TestAccount::GetAll() {
     SkillMaxAllCats();
     EquipMaxAllCats();
     ClearGuide();
-    for (const Tables& tables : Transactions) co_await db.TR_SaveAsync(tables);
+    for (const Tables& tables : Transactions) co_await db.SaveOrReport(tables);
     Scene::Load(SceneIndex::Hub);
 }
 

@@ -72,5 +72,5 @@ void ReviewPanel::CheckReward() {
     Log::Debug("******** : {}", seconds);
     if (seconds <= ShortestVisitSeconds) return;
     SDB::dbHelper->SetStackMissionCompleted(MissionGroup::Achievement, Achievement::Review, 1);
-    SDB::dbHelper->SaveDBTableAsync(DBHelper::GetMissionTable(MissionGroup::Achievement));
+    SDB::dbHelper->SaveTableOrReport(DBHelper::GetMissionTable(MissionGroup::Achievement));
 }

@@ -1,0 +1,237 @@
+#include "apps/dev/monkey/Monkey.h"
+
+#include "apps/dev/Script.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Ui.h"
+#include "game/combat/player/Player.h"
+#include "game/core/hub/SDB.h"
+#include "game/core/hub/Table.h"
+#include "game/core/ui/PopControl.h"
+#include "game/data/records/BDB.h"
+#include "game/run/GameManager.h"
+
+namespace {
+
+constexpr size_t TrailLength = 25;
+constexpr int MostFaults = 5;
+// Longer than any conversation takes to tap through.
+constexpr double DeadEndSeconds = 150;
+constexpr float LongestDrag = 400;
+
+const List<std::string> Texts = {"",
+                                 " ",
+                                 "a",
+                                 "Monkey",
+                                 "MONKEY2026",
+                                 "-1",
+                                 "99999999999999999999",
+                                 "{0}",
+                                 "%s%n{}",
+                                 "'; --",
+                                 "<color=red><b>x",
+                                 "원숭이 さる 🐒",
+                                 std::string(300, 'W')};
+
+bool IsFighting() {
+    return SDB::GM && SDB::GM->isPlay && !SDB::GM->HasEnded() && SDB::GM->currentPlayer &&
+           SDB::GM->currentPlayer->FC->isActive && Time::Scale() > 0;
+}
+
+bool IsPopUpOpen() {
+    return SDB::POP && SDB::POP->count > 0;
+}
+
+}  // namespace
+
+template <class... Arguments>
+void Monkey::Do(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+    const std::string line = fmt::format(format, std::forward<Arguments>(arguments)...);
+    Log::Debug("monkey: {}", line);
+    trail.push_back(line);
+    if (trail.size() > TrailLength) trail.pop_front();
+    RunLine(play, line);
+}
+
+int Monkey::Play(Account account, float seconds) {
+    if (account == Account::Rich) OpenRichAccount();
+    int faults = 0;
+    for (bool isRunning = false; now < seconds && faults < MostFaults;) {
+        try {
+            if (!std::exchange(isRunning, true) || Engine::Get().IsQuitting()) Restart();
+            Act();
+            CheckBalances();
+        } catch (const std::exception& error) {
+            Report(error.what());
+            ++faults;
+            isRunning = false;
+        }
+    }
+    return faults;
+}
+
+void Monkey::OpenRichAccount() {
+    Do("start veteran");
+    Do("grant riches");
+    if (!OneIn(3)) Do("grant agents");
+    Do("grant story {} {}", OneIn(2) ? SDB::maxChapter : random.Between(1, SDB::maxChapter), Story::LastStage);
+    Do("coupon MONKEY2026 100");
+}
+
+void Monkey::Restart() {
+    offlineUntil.reset();
+    viewSince = now;
+    Do("start intro");
+    play.SetFrameHook("monkey", [this] { now += Playthrough::FrameSeconds; });
+}
+
+void Monkey::Report(const std::string& fault) {
+    fmt::print("fault after {:.0f} s, in {}: {}\n", now, Scene::CurrentName(), fault);
+    for (const std::string& line : std::exchange(trail, {})) fmt::print("    {}\n", line);
+    std::fflush(stdout);
+    if (play.TakesPictures()) play.Screenshot(fmt::format("fault_{:.0f}", now));
+    play.Close();
+    Log::TakeErrors();
+}
+
+void Monkey::Act() {
+    static const struct {
+        int weight;
+        void (Monkey::*run)();
+    } acts[] = {{780, &Monkey::Tap},       {40, &Monkey::TapAnywhere}, {60, &Monkey::Drag},
+                {50, &Monkey::PressBack},  {25, &Monkey::Idle},        {25, &Monkey::SpoilRequest},
+                {4, &Monkey::DropNetwork}, {4, &Monkey::MoveClock},    {10, &Monkey::Interrupt},
+                {2, &Monkey::Restart}};
+
+    if (offlineUntil && now > *offlineUntil) {
+        offlineUntil.reset();
+        Do("network on");
+    }
+    if (IsFighting() && !IsPopUpOpen() && OneIn(2)) return Fight();
+    LookAround();
+    CheckForDeadEnd();
+
+    int total = 0;
+    for (const auto& act : acts) total += act.weight;
+    int roll = random.Below(total);
+    (this->*std::ranges::find_if(acts, [&](const auto& act) { return (roll -= act.weight) < 0; })->run)();
+    // Hasty taps land on screens that are still opening or closing.
+    if (!OneIn(5)) Do("wait {:.2f}", random.Uniform(0.05f, 0.7f));
+}
+
+// The less often a control was tapped the likelier it is, which leads into every corner of the game.
+void Monkey::Tap() {
+    if (spots.empty()) return TapAnywhere();
+    const Spot* chosen = nullptr;
+    float lowest = 0;
+    for (const Spot& spot : spots) {
+        const float score = (taps[spot.path] + 0.2f) * random.Fraction();
+        if (!chosen || score < lowest) std::tie(chosen, lowest) = std::pair(&spot, score);
+    }
+    ++taps[chosen->path];
+    const Vec2 point = chosen->point;
+    if (OneIn(30)) return Do("swipe {0:.0f} {1:.0f} 0 0 2  # {2}", point.x, point.y, chosen->path);
+    for (int left = OneIn(10) ? 2 : 1; left > 0; --left)
+        Do("touch {:.0f} {:.0f}  # {}", point.x, point.y, chosen->path);
+    if (!Engine::Use<Ui>().focus) return;
+    Do("keys \"{}\"", AnyOf(Texts));
+    if (!OneIn(3)) Do("press Return");
+}
+
+Vec2 Monkey::AnyPoint() {
+    return Engine::Use<Ui>().CanvasSize() * Vec2{random.Fraction(), random.Fraction()};
+}
+
+void Monkey::TapAnywhere() {
+    const Vec2 point = AnyPoint();
+    Do("touch {:.0f} {:.0f}", point.x, point.y);
+}
+
+void Monkey::Drag() {
+    const Vec2 start = spots.empty() || OneIn(3) ? AnyPoint() : spots[random.Below(spots.Count())].point;
+    const Vec2 way = random.InCircle() * LongestDrag;
+    Do("swipe {:.0f} {:.0f} {:.0f} {:.0f}", start.x, start.y, way.x, way.y);
+}
+
+void Monkey::PressBack() {
+    Do("back");
+}
+
+void Monkey::Idle() {
+    Do("wait {}", random.Between(1, 5));
+}
+
+// The bot wins runs, so that their rewards are reached too; flailing loses them.
+void Monkey::Fight() {
+    if (OneIn(2)) {
+        Do("bot on");
+        Do("wait {}", random.Between(2, 12));
+        return Do("bot off");
+    }
+    for (const char* stick : {"move", "aim"}) {
+        const Vec2 tilt = OneIn(3) ? Vec2(0) : random.InCircle();
+        Do("stick {} {:.2f} {:.2f}", stick, tilt.x, tilt.y);
+    }
+    for (int left = random.Between(1, 5); left > 0; --left) {
+        const std::string button = AnyOf({"ATTACK", "ATTACK_SP", "EVADE", "SKILL0", "SKILL1"});
+        Do("press {} {:.2f}", button, random.Fraction());
+    }
+}
+
+void Monkey::SpoilRequest() {
+    const std::string request = AnyOf({"request", "save", "save", "load", "time", "chart", "draw"});
+    if (OneIn(12)) return Do("expire next {}", request);
+    if (OneIn(2)) return Do("fail next {}", request);
+    Do("hang next {} {}", request, random.Between(1, 8));
+}
+
+void Monkey::DropNetwork() {
+    offlineUntil = now + random.Between(1, 15);
+    Do("network off");
+}
+
+void Monkey::MoveClock() {
+    if (OneIn(5)) return Do("clock zone {}", random.Between(-12, 14));
+    Do("clock skip {}", AnyOf({"0.1", "1", "5", "24", "24", "170", "800", "-3"}));
+}
+
+void Monkey::Interrupt() {
+    if (OneIn(4)) return Do("post Gift {} 3", AnyOf({"10000", "10001", "20001", "1000000"}));
+    if (OneIn(3)) return Do("adverts {}", OneIn(3) ? "off" : "on");
+    Do("background on");
+    Idle();
+    Do("background off");
+}
+
+void Monkey::LookAround() {
+    spots.clear();
+    const Ui& ui = Engine::Use<Ui>();
+    const Rect screen{Vec2(0), ui.CanvasSize()};
+    for (const Ref<Control>& control : Scene::Root().GetAllInChildren<Control>()) {
+        if (!control->IsInteractable()) continue;
+        const Vec2 point = control->Bounds().Center();
+        if (!screen.Contains(point)) continue;
+        const Ref<Widget> hit = ui.WidgetAt(point);
+        if (hit && hit->node->GetInParents<Control>() == control) spots.push_back({control->node->Path(), point});
+    }
+}
+
+// A pop-up does not count as a way out: the back key asks whether to quit on any screen, however stuck.
+void Monkey::CheckForDeadEnd() {
+    std::string seen = Scene::CurrentName();
+    for (const Spot& spot : spots) seen += " " + spot.path;
+    if (offlineUntil || (!IsPopUpOpen() && std::exchange(view, seen) != seen)) viewSince = now;
+    if (now - viewSince > DeadEndSeconds) throw std::runtime_error("no input leaves this screen: " + seen);
+}
+
+void Monkey::CheckBalances() {
+    for (const std::string& table : {Table::MONEY, Table::USER, Table::INVEN})
+        for (const auto& [column, value] : BDB::GetBDBClass(table)->Columns()) {
+            const bool isBalance =
+                table == Table::MONEY || column == "ENERGY" || (table == Table::INVEN && column.starts_with('R'));
+            if (isBalance && TryNumber(value).value_or(0) < 0)
+                throw std::runtime_error(fmt::format("{}.{} is {}", table, column, value));
+        }
+}
