@@ -125,12 +125,14 @@ void DialogManager::EndDialog() {
     if (cGroupIndex == DialogGroup::SelinEvent) return EndSelinEvent();
     if (cGroupIndex == DialogGroup::Tutorial) EndTutorial();
 
-    if (SDB::UM->helpPanel &&
-        data.GetMissionStatus(MissionGroup::Guide, GuideMission::Briefing) == MissionState::Running) {
+    const bool opensAStage = cGroupIndex == DialogGroup::Story || cGroupIndex == DialogGroup::ExtraChapter;
+    // The controls are taught until the first stage is cleared, which is this mission's task.
+    const bool isNewPlayer =
+        data.GetMissionStatus(MissionGroup::Guide, GuideMission::FirstRankUp) == MissionState::Running;
+    if (opensAStage && isNewPlayer && SDB::UM->helpPanel) {
         SDB::TS->PauseTime();
         SDB::UM->helpPanel->node->Show();
     }
-    const bool opensAStage = cGroupIndex == DialogGroup::Story || cGroupIndex == DialogGroup::ExtraChapter;
     if (opensAStage && SDB::SavedStoryMode == Story::NormalMode) SDB::GM->SpawnWithDelay(SDB::GetEnemyQty());
 }
 
