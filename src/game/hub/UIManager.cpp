@@ -22,6 +22,8 @@
 #include "game/hub/dialog/DialogManager.h"
 #include "game/hub/dialog/Frame_Guide.h"
 #include "game/hub/dialog/Frame_GuideNext.h"
+#include "game/hub/items/UIPopDisassemble.h"
+#include "game/hub/items/UIProb.h"
 #include "game/hub/lobby/UIBOTTOM.h"
 #include "game/hub/lobby/UISpecial.h"
 #include "game/hub/top/UITOP.h"
@@ -39,6 +41,8 @@
 #include "game/shop/offers/Frame_PopPackage.h"
 #include "game/shop/offers/SubscriptionPanel.h"
 #include "game/shop/offers/TimeSale.h"
+#include "game/shop/store/CodexPanel.h"
+#include "game/shop/store/ShopScreens.h"
 
 REGISTER_CLASS(UIManager);
 
@@ -84,6 +88,13 @@ void UIManager::Describe(Schema<UIManager>& schema) {
         .Field("daysPanel_NewUser", &UIManager::daysPanel_NewUser)
         .Field("SubscriptionPanel", &UIManager::SubscriptionPanel)
         .Field("frame_PopPackage", &UIManager::frame_PopPackage)
+        .Field("uIShopPackage", &UIManager::uIShopPackage)
+        .Field("uiShopGeneral", &UIManager::uiShopGeneral)
+        .Field("uiShopCredit", &UIManager::uiShopCredit)
+        .Field("uiShopSlot", &UIManager::uiShopSlot)
+        .Field("codexPanel", &UIManager::codexPanel)
+        .Field("UI_Resources", &UIManager::UI_Resources)
+        .Field("UI_PopDisassemble", &UIManager::UI_PopDisassemble)
         .Field("timeSale", &UIManager::timeSale)
         .Field("pageScroller_Event", &UIManager::pageScroller_Event)
         .Field("Button_Interaction", &UIManager::Button_Interaction)

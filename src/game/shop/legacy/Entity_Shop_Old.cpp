@@ -1,0 +1,86 @@
+#include "game/shop/legacy/Entity_Shop_Old.h"
+
+#include "base/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/data/facade/DBHelper.h"
+#include "game/shop/store/Goods.h"
+
+REGISTER_CLASS(Entity_Shop_Old);
+
+void Entity_Shop_Old::Describe(Schema<Entity_Shop_Old>& schema) {
+    schema.Extends<Entity_Shop>().Field("isAds", &Entity_Shop_Old::isAds).Field("isCustom", &Entity_Shop_Old::isCustom);
+}
+
+void Entity_Shop_Old::OnShow() {
+    if (isAds) CallRepeating("CheckAdsTime", 0, 1, [this] { CheckAdsTime(); });
+}
+
+void Entity_Shop_Old::SetEntityShop(const Row& row, int tab) {
+    dic_Product = row;
+    indexChartTab = tab;
+    if (tab == ShopTab::Credit) return;
+    ShowProduct();
+    RefreshPrice();
+}
+
+void Entity_Shop_Old::ShowProduct() {
+    if (indexChartTab < 0 || indexChartTab >= ShopTab::Count) {
+        Log::Debug("Entity_Shop _indexTab is Out of Range");
+    } else if (indexChartTab <= ShopTab::Coin) {
+        text_Title->SetText(dic_Product.At("TITLE"));
+        text_Desc->SetText(dic_Product.At("DESC"));
+    } else if (indexChartTab == ShopTab::Catnip) {
+        if (!dic_Product.At("REWARD").empty()) ShowReward();
+    } else if (dic_Product.At("REWARD").size() > 1) {
+        icon->SetPicture(Goods::IconOf(Reward().key));
+        text_Title->SetText(SDB::GetItemTitle(Reward().key));
+        text_Desc->SetText(Goods::Label(Reward()));
+    }
+}
+
+void Entity_Shop_Old::RefreshPrice() {
+    Entity_Shop::RefreshPrice();
+    const auto [currency, amount] = Price();
+    if (!List<int>{Item::Coin, Item::Credit, Item::DataPiece, Item::Catnip}.Contains(currency))
+        text_Price->SetText(fmt::format("{} / {}", SDB::dbHelper->GetInvenQty(currency), amount));
+    if (indexChartTab == ShopTab::Catnip)
+        Cover_SoldOut->SetShown(SDB::dbHelper->CheckCatnipStorePurchased(indexEntity));
+}
+
+KVPair Entity_Shop_Old::Price() const {
+    const auto [currency, amount] = Entity_Shop::Price();
+    return {currency,
+            isCustom ? amount * SDB::dbHelper->GetMissionDailyShop(MissionGroup::Daily, indexEntity, 1) : amount};
+}
+
+void Entity_Shop_Old::VerifyPopup() {
+    if (isAds && HasFreeDraw())
+        OnCodexADS();
+    else if (isAds)
+        OfferAdvert();
+    else if (indexChartTab != ShopTab::Credit)  // the store sells those
+        Entity_Shop::VerifyPopup();
+}
+
+Task<> Entity_Shop_Old::OnPurchase() {
+    return indexChartTab == ShopTab::Codex ? OnCodex() : Entity_Shop::OnPurchase();
+}
+
+void Entity_Shop_Old::OnBought(Tables& tables) {
+    if (indexChartTab == ShopTab::Catnip) SDB::dbHelper->SetCatnipStorePurchased(indexEntity);
+    if (!isCustom) return;
+    SDB::dbHelper->UpdateMissionDailyShop(MissionGroup::Daily, indexEntity);
+    tables.push_back(Table::MISSION1);
+}
+
+bool Entity_Shop_Old::HasFreeDraw() {
+    return SDB::dbHelper->GetMissionStatus(MissionGroup::Daily, DailyMission::DrawAdvert) == MissionState::Running;
+}
+
+void Entity_Shop_Old::CheckAdsTime() {
+    if (!HasFreeDraw()) return ShowAdvertState();
+    text_Title->SetText(SDB::GetLang("SHOP_FREECODEX"));
+    text_Price->SetText(SDB::GetLang("SHOP_FREECODEX"));
+    b_Buy->SetInteractable(true);
+}

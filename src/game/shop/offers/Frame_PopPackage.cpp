@@ -1,0 +1,21 @@
+#include "game/shop/offers/Frame_PopPackage.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/hub/SDB.h"
+#include "game/hub/UIManager.h"
+#include "game/shop/offers/TimeSale.h"
+
+REGISTER_CLASS(Frame_PopPackage);
+
+void Frame_PopPackage::Describe(Schema<Frame_PopPackage>& schema) {
+    schema.Field("text_Time", &Frame_PopPackage::text_Time).Operation("HidePackage", &Frame_PopPackage::HidePackage);
+}
+
+void Frame_PopPackage::ShowPackage(int index) {
+    indexPackage = index;
+    node->Show();
+}
+
+void Frame_PopPackage::OnFrame() {
+    text_Time->SetText(SDB::UM->timeSale->text_Time->GetText());
+}

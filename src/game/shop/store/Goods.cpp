@@ -1,0 +1,41 @@
+#include "game/shop/store/Goods.h"
+
+#include "base/Format.h"
+#include "game/core/records/SO_Resources.h"
+#include "game/core/ui/PopControl.h"
+#include "game/data/facade/DBHelper.h"
+
+namespace Goods {
+
+int Number(const Row& row, const std::string& column) {
+    return ToInt(row.At(column));
+}
+
+const Picture& IconOf(int resource) {
+    return SDB::dbHelper->dicResources.At(resource)->icon;
+}
+
+std::string Count(int qty) {
+    return fmt::format("X {}", qty);
+}
+
+std::string Label(KVPair goods) {
+    return fmt::format("{} X {}", SDB::GetItemTitle(goods.key), goods.value);
+}
+
+void Confirm(std::function<void()> buy) {
+    SDB::POP->Pop({.str_Title = SDB::GetLang("NOTI_BUY_ITEM"),
+                   .str_Desc = SDB::GetLang("NOTI_BUY_ITEM_OK"),
+                   .UA_OK = std::move(buy),
+                   .UA_CANCEL = PopControl::Empty});
+}
+
+bool Pay(KVPair price) {
+    return SDB::dbHelper->UpdateResource(price.key, -price.value, false);
+}
+
+void Grant(KVPair goods, bool isNoti) {
+    SDB::dbHelper->UpdateResource(goods.key, goods.value, isNoti);
+}
+
+}  // namespace Goods

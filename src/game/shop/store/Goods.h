@@ -1,0 +1,25 @@
+// What every page of the shop says and does alike.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/AssetName.h"
+#include "game/core/records/KVPair.h"
+#include "game/data/records/Row.h"
+
+namespace Goods {
+
+int Number(const Row& row, const std::string& column);
+const Picture& IconOf(int resource);
+// "X 5", and "Energy cell X 5".
+std::string Count(int qty);
+std::string Label(KVPair goods);
+
+// Asks whether the player means to buy.
+void Confirm(std::function<void()> buy);
+// Charges in memory. When the player is short it says so, and answers false.
+bool Pay(KVPair price);
+void Grant(KVPair goods, bool isNoti = true);
+
+}  // namespace Goods
