@@ -98,7 +98,7 @@ void DBHelper::UpdateCreditMissionSync(int deltaValue) {
 }
 
 void DBHelper::UpdateItemTimeSync(int index, int deltaQty, bool isNoti) {
-    QueueUpdate({AdvertTables(Table::INVEN), index, deltaQty, isNoti});
+    QueueUpdate({AdvertTables(Table::INVEN), index, deltaQty, isNoti, [this] { delegateRefreshUI.Fire(); }});
 }
 
 // One at a time, or the load of one would erase the change of another.
