@@ -50,8 +50,10 @@ private:
             tourist.GrowAgent();
         }
         for (int task = GuideMission::Briefing; task < GuideMission::TutorialEnd; ++task)
-            if (db.CheckGuideMissionStatus(task))
-                throw std::runtime_error(fmt::format("the pointers have not led through guide task {}", task));
+            for (int left = MostTries; db.CheckGuideMissionStatus(task); --left) {
+                if (left == 0) throw std::runtime_error(fmt::format("no pointer leads through guide task {}", task));
+                tourist.RetryGuidedRun();
+            }
     }
 
     void Record(const RunOutcome& run) {

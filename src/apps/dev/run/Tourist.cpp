@@ -96,6 +96,11 @@ void Tourist::OpenMenu(const std::string& name, const std::string& screen) {
     Open(toggle, screen);
 }
 
+void Tourist::RetryGuidedRun() {
+    OpenMenu("BATTLE", "BattleMenu");
+    GoAlong();
+}
+
 void Tourist::ClaimGuideRewards() {
     DBHelper& db = *SDB::dbHelper;
     while (db.CheckCompGuideMission()) {

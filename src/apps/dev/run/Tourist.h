@@ -15,6 +15,8 @@ public:
     // Follows pointers, skips conversations, plays the runs that they start and closes what pops up, until the hub is
     // calm.
     void GoAlong();
+    // The battle menu points again at a run of the tutorial that was lost.
+    void RetryGuidedRun();
     void ClaimGuideRewards();
     void ClaimOtherRewards();
     // Buys every rank, level, piece of equipment and skill level of the selected agent that it can pay for.
