@@ -44,17 +44,18 @@ vec3 Dim(vec3 color) {
 #ifdef DISSOLVE
 uniform sampler2D _NoiseTex;
 uniform vec4 _OutColor;
-uniform float _Cut, _CutHeight, _CutSpread, _NoiseTilling, _OutThickness;
+uniform float _Cut, _CutHeight, _CutSpread, _CutRagged, _NoiseTilling, _OutThickness;
 
 vec3 Dissolve(vec3 color) {
     vec3 block = floor(vPosition * _NoiseTilling * 0.4 + 0.37);
     float noise = textureLod(_NoiseTex, (block.xz + block.y * vec2(17.0, 29.0) + 0.5) / 64.0, 0.0).r;
     float sweep = (vPosition.y - uFocus.y) / _CutHeight + length(vPosition.xz - uFocus.xz) * _CutSpread;
-    float level = 0.02 + 0.33 * noise + 0.63 * clamp(sweep, 0.0, 1.0);
+    float level = 0.02 + 0.96 * mix(clamp(sweep, 0.0, 1.0), noise, _CutRagged);
     float edge = _OutThickness - 1.0;
     float front = (1.0 - _Cut) * (1.0 + edge);
     if (level > front) discard;
-    return mix(color, min(_OutColor.rgb * 0.5 + 0.25 * noise + 0.1, 1.0), step(front - edge, level));
+    float heat = max(1.0 - (front - level) / edge, 0.0);
+    return mix(color, min(_OutColor.rgb * 0.5 + 0.3 * heat * heat, 1.0), heat * heat);
 }
 #endif
 

@@ -6,6 +6,9 @@ uniform vec4 _OutLineColor, _HPBarHighColor, _HPBarMedColor, _HPBarLowColor;
 in vec2 vUv;
 out vec4 oColor;
 
+// Bars fade out between these distances from the eye, so that none lies across a close-up.
+const float Far = 21.0, Near = 19.0;
+
 void main() {
     vec2 at = vUv;
     float aspect = _Aspect;
@@ -22,5 +25,6 @@ void main() {
     fill = mix(fill, _HPBarHighColor.rgb, smoothstep(0.55, 0.75, _HPValue)) * (1.0 + 0.5 * at.y);
     float along = 0.5 + at.x / (1.0 - 2.0 * border / aspect);
     vec3 color = along < _HPValue ? fill : vec3(0.13, 0.12, 0.18);
-    oColor = vec4(inside < border ? _OutLineColor.rgb : color, 1.0) * (0.92 * step(0.0, inside));
+    float presence = smoothstep(Near, Far, 1.0 / gl_FragCoord.w);
+    oColor = vec4(inside < border ? _OutLineColor.rgb : color, 1.0) * (0.92 * presence * step(0.0, inside));
 }

@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include <ranges>
+
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WorldText.h"
@@ -51,7 +53,8 @@ void Ui::Draw(Vec2 pixels) {
     SetWindowSize(pixels);
     if (!painter) painter = std::make_unique<Painter>();
     painter->Begin(pixels, canvasSize);
-    for (WorldText* text : worldTexts) text->Guard([&] { text->Draw(*painter); });
+    List<Rect> taken;
+    for (WorldText* text : std::views::reverse(worldTexts)) text->Guard([&] { text->Draw(*painter, taken); });
     for (Canvas* canvas : canvases) canvas->Guard([&] { canvas->Draw(*painter); });
     painter->End();
 }

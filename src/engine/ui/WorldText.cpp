@@ -1,5 +1,7 @@
 #include "engine/ui/WorldText.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/paint/Painter.h"
@@ -20,7 +22,8 @@ void WorldText::Describe(Schema<WorldText>& schema) {
         .Field("size", &WorldText::size)
         .Field("color", &WorldText::color)
         .Field("outline", &WorldText::outline)
-        .Field("italic", &WorldText::isItalic);
+        .Field("italic", &WorldText::isItalic)
+        .Field("gives-way", &WorldText::givesWay);
 }
 
 void WorldText::SetText(std::string value) {
@@ -29,6 +32,7 @@ void WorldText::SetText(std::string value) {
 }
 
 void WorldText::OnShow() {
+    isCovered = false;
     Engine::Use<Ui>().worldTexts.push_back(this);
 }
 
@@ -36,9 +40,9 @@ void WorldText::OnHide() {
     Engine::Use<Ui>().worldTexts.Remove(this);
 }
 
-void WorldText::Draw(Painter& painter) {
+void WorldText::Draw(Painter& painter, List<Rect>& taken) {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera) return;
+    if (!camera || isCovered) return;
     const View view = camera->GetView();
     const Vec3 middle = view.WorldToScreen(node->DrawPosition());
     const Vec3 above = view.WorldToScreen(node->DrawPosition() + view.Up() * size * node->WorldScale().y);
@@ -48,6 +52,13 @@ void WorldText::Draw(Painter& painter) {
     if (!paragraph) paragraph.emplace(text, Font::Named(Engine::Use<Ui>().LanguageFont(), true), 0, false);
     const Vec2 center = Vec2(middle.x, 1 - middle.y) * painter.CanvasSize();
     const Vec2 pen = center + Vec2(-paragraph->UnbrokenWidth() / 2, CapitalsMiddle) * height;
+    if (givesWay) {
+        const Vec2 extent = Vec2(paragraph->UnbrokenWidth(), 2 * CapitalsMiddle) * height;
+        const Rect place{center - extent / 2.0f, extent};
+        isCovered = std::ranges::any_of(taken, [&](const Rect& other) { return !place.Overlap(other).IsEmpty(); });
+        if (isCovered) return;
+        taken.push_back(place);
+    }
     painter.PaintLetters(paragraph->Letters(), pen,
                          {&paragraph->GetFont(), height, color, outline, height * OutlineShare, isItalic, MadeAtSize});
 }

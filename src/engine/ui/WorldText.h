@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/text/Paragraph.h"
 
 class Painter;
@@ -19,7 +20,8 @@ public:
     float Size() const { return size; }
     void SetSize(float value) { size = value; }
 
-    void Draw(Painter& painter);
+    // `taken` holds the places of the newer texts that give way, and gains this one's.
+    void Draw(Painter& painter, List<Rect>& taken);
 
 private:
     void OnShow() override;
@@ -30,5 +32,7 @@ private:
     Color color;
     Color outline{0.02f, 0.03f, 0.07f, 1};
     bool isItalic = false;
+    bool givesWay = false;  // once a newer one of its kind covers it, it is drawn no more
+    bool isCovered = false;
     std::optional<Paragraph> paragraph;
 };

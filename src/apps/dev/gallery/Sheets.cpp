@@ -174,13 +174,14 @@ int WriteSheet(const ToolOptions& options) {
     return 0;
 }
 
-void WritePages(Playthrough& play, Sheet sheet) {
-    constexpr int Width = 1280, Height = 720, Columns = 5, CellsPerPage = Columns * 3;
-    sheet.size = Height / 3;
-    const List<Bitmap> cells = CellsOf(play, sheet, ".*");
-    for (int first = 0; first < cells.Count(); first += CellsPerPage) {
-        const List<Bitmap> page(cells.begin() + first, cells.begin() + std::min(first + CellsPerPage, cells.Count()));
-        LayOut(page, Columns, Width, Height).SavePng(play.PicturePath(fmt::format("{:02}", first / CellsPerPage + 1)));
+void WritePages(Playthrough& play, Sheet sheet, const std::string& pattern = ".*", int columns = 5) {
+    constexpr int Width = 1280, Height = 720, Rows = 3;
+    const int cellsPerPage = columns * Rows;
+    sheet.size = std::min(Height / Rows, Width / columns);
+    const List<Bitmap> cells = CellsOf(play, sheet, pattern);
+    for (int first = 0; first < cells.Count(); first += cellsPerPage) {
+        const List<Bitmap> page(cells.begin() + first, cells.begin() + std::min(first + cellsPerPage, cells.Count()));
+        LayOut(page, columns, Width, Height).SavePng(play.PicturePath(fmt::format("{:02}", first / cellsPerPage + 1)));
     }
 }
 
@@ -189,6 +190,9 @@ const Tool sheet("sheet KIND REGEX PNG [--frames N] [--size N] [--models NAMES] 
 
 const GalleryPage models("models", "Every model", [](Playthrough& play) { WritePages(play, {"models"}); });
 const GalleryPage portraits("portraits", "Every portrait", [](Playthrough& play) { WritePages(play, {"portraits"}); });
+// Ranks 0, 2 and 3 wear the three tiers.
+const GalleryPage equipment("equipment", "Every agent at each tier of equipment",
+                            [](Playthrough& play) { WritePages(play, {"portraits"}, "portrait/.*_full_[023]", 6); });
 const GalleryPage effects("effects", "Every effect", [](Playthrough& play) { WritePages(play, {"effects", 5}); });
 
 }  // namespace
