@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "apps/dev/Language.h"
 #include "apps/dev/checks/ScreenChecks.h"
 #include "base/Clock.h"
 #include "base/Format.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "game/core/Platform.h"
 
 namespace fs = std::filesystem;
 
@@ -52,6 +54,8 @@ Game& Playthrough::Launch() {
     const Engine::Options engine{.seed = options.seed + 1000 * launchCount++, .isVirtual = true};
     game =
         std::make_unique<Game>(Game::Options{.profile = options.profile, .server = options.server, .engine = engine});
+    if (!options.language.empty())
+        Platform::Get().preferences.SetInt("LANG", Language::Named(options.language).Index());
     if (options.width != Options().width || options.height != Options().height) UseDisplay();  // layout follows it
     return *game;
 }

@@ -26,6 +26,7 @@ public:
         std::filesystem::path profile;   // empty for a new one that is removed afterwards
         std::filesystem::path pictures;  // empty to take no screenshots
         std::string server;
+        std::string language;  // such as "Korean"; empty to leave it to the profile
         int width = 1280;
         int height = 720;
     };

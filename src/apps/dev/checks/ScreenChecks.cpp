@@ -1,17 +1,19 @@
 #include "apps/dev/checks/ScreenChecks.h"
 
+#include <regex>
 #include <set>
 
+#include "apps/dev/Language.h"
 #include "apps/dev/Playthrough.h"
 #include "apps/dev/Registry.h"
 #include "base/Log.h"
 #include "engine/input/ActionButton.h"
 #include "engine/scene/NodeLibrary.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "game/core/services/LanguageControl.h"
 
 void CheckShownTexts(const Node& root) {
     for (const Ref<Canvas>& canvas : root.GetAllInChildren<Canvas>(Hidden::Include)) {
@@ -39,15 +41,73 @@ void CheckEachHiddenPart(const Node& scene, Node& node) {
     node.SetShown(wasShown);
 }
 
-void CheckTextsIn(const Node& scene, const LanguageFile::Texts& texts) {
+// Adds the parts that a scene makes only while it runs, so that their texts are looked at too.
+void AddLateParts(Node& scene) {
+    constexpr std::pair<const char*, const char*> templatesAndParents[] = {
+        {"DialogScript", "Screens"}, {"GuideCell", "MissionMenu/Steps"}, {"MissionCell", "MissionMenu/Missions"}};
+    for (const auto& [name, path] : templatesAndParents)
+        if (const Ref<Node> parent = scene.FindNode(path)) Template(name).CreateHidden(parent);
+}
+
+// A text widget that code fills with one of many texts, of which a script sees only a few.
+struct FilledText {
+    const char* className;
+    const char* field;
+    const char* keys;  // a regular expression
+};
+
+constexpr FilledText FilledTexts[] = {{"DialogUI", "text_Script", R"(DS\d.*)"},
+                                      {"Frame_Guide", "text_Guide", R"(GUIDE\d+)"},
+                                      {"UIPortalStory", "text_Title", R"(STAGE_[-\d]+)"},
+                                      {"UIPortalStory", "text_Desc", "STAGE_.*_DESC"},
+                                      {"Entity_Sub_Mission", "text_Sub_Mission", "SUB-MISSION_.*"},
+                                      {"Cell_Mission", "text_Title", R"(MISSION\d_\d+)"},
+                                      {"Cell_Guide", "text_RewardName", R"(GUIDE\d_\d+)"},
+                                      {"UISkill", "text_SkillDesc", "SKILL_.*_DESC"},
+                                      {"UIProb", "text_ResourceTitle", "ITEM_.*_DESC"},
+                                      {"Frame_Boss", "tmp_BossName", "BOSS_.*"}};
+
+// The widget of the first such component; empty when the scene has none.
+Ref<Text> FindWidget(const Node& scene, const FilledText& filled) {
+    const ClassInfo* info = ClassInfo::Find(filled.className);
+    const FieldInfo* field = info ? info->FindField(filled.field) : nullptr;
+    if (!field) throw std::logic_error(fmt::format("there is no field {}.{}", filled.className, filled.field));
+    for (Component* component : scene.ComponentsBelow(Hidden::Include))
+        if (ClassInfo::Of(*component) == info)
+            return *static_cast<Ref<Text>*>(field->address(static_cast<Object*>(component)));
+    return {};
+}
+
+void CheckFilledText(const Node& scene, const FilledText& filled, const LanguageFile::Texts& texts) {
+    const Ref<Text> widget = FindWidget(scene, filled);
+    if (!widget) return;
+    List<Ref<Node>> opened;
+    for (Ref<Node> node = widget->node; node.Get() != &scene; node = node->Parent())
+        if (!node->IsShown()) opened.push_back(node);
+    for (const Ref<Node>& node : opened) node->Show();
+
+    const std::regex keys(filled.keys);
+    for (const auto& [key, text] : texts) {
+        if (!std::regex_match(key, keys)) continue;
+        widget->SetText(text);
+        widget->Bounds();  // lays the screen out for this text
+        if (widget->IsOverflowing()) Log::Error("{}: \"{}\" does not fit its box", widget->node->Path(), text);
+    }
+    widget->SetText("");
+    for (const Ref<Node>& node : opened) node->Hide();
+}
+
+void CheckTextsIn(const Node& scene, const Language& language) {
+    const LanguageFile::Texts& texts = language.Texts();
     Ui& ui = Engine::Use<Ui>();
     ui.SetLanguage(
         [&texts](const std::string& key) { return texts.contains(key) ? std::optional(texts.at(key)) : std::nullopt; },
-        ui.LanguageFont());
+        language.font);
     for (const Vec2 size : WindowSizes) {
         ui.SetWindowSize(size);
         CheckShownTexts(scene);
         for (Node* child : scene.Children()) CheckEachHiddenPart(scene, *child);
+        for (const FilledText& filled : FilledTexts) CheckFilledText(scene, filled, texts);
     }
 }
 
@@ -72,13 +132,12 @@ void CheckButtons(const Node& scene) {
 
 const Check screens("screens", "Every button does something, and every text fits in every language.",
                     [](Playthrough& play) {
-                        LanguageFile& languages = LanguageFile::Named(LanguageControl::DefaultFile);
                         for (const auto& [name, element] : NodeLibrary::Get().Scenes()) {
                             play.Launch();
                             const Ref<Node> scene = Scene::CreateHidden(name);
+                            AddLateParts(*scene);
                             CheckButtons(*scene);
-                            for (int index = 0; index < languages.Count(); ++index)
-                                if (!languages.TextsOf(index).empty()) CheckTextsIn(*scene, languages.TextsOf(index));
+                            for (const Language& language : Language::Offered()) CheckTextsIn(*scene, language);
                         }
                     });
 

@@ -1,30 +1,62 @@
 // The language file. There is no fallback, so a language must have every text that English has.
+#include <regex>
+#include <set>
+
+#include "apps/dev/Language.h"
 #include "apps/dev/Registry.h"
 #include "base/Log.h"
-#include "game/core/services/LanguageControl.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/Utf8.h"
 
 namespace {
 
-constexpr int English = 0, LanguageCount = 16;
+constexpr int LanguageCount = 16;
 
-LanguageFile& File() {
-    return LanguageFile::Named(LanguageControl::DefaultFile);
+// What code or a text widget reads in a text: placeholders such as {0}, and markup. A translation may reorder them.
+std::multiset<std::string> MarksOf(const std::string& text) {
+    static const std::regex mark(R"(\{[^}]*\}|\[/?color[^\]]*\])");
+    return {std::sregex_token_iterator(text.begin(), text.end(), mark), std::sregex_token_iterator()};
 }
 
-void CheckLanguages(Playthrough&) {
-    if (File().Count() != LanguageCount) Log::Error("the language file must list {} languages", LanguageCount);
-    const LanguageFile::Texts& english = File().TextsOf(English);
-    for (int index = English + 1; index < File().Count(); ++index) {
-        const LanguageFile::Texts& texts = File().TextsOf(index);
-        if (texts.empty()) continue;  // not on offer
-        for (const auto& [key, text] : english)
-            if (!texts.contains(key)) Log::Error("language {} lacks the text {}", index, key);
-        for (const auto& [key, text] : texts)
-            if (!english.contains(key)) Log::Error("language {} has a text {} that English lacks", index, key);
+void CheckAgainstEnglish(const Language& language) {
+    const LanguageFile::Texts& english = Language::English().Texts();
+    for (const auto& [key, text] : language.Texts()) {
+        const auto source = english.find(key);
+        if (source == english.end()) {
+            Log::Error("{} has a text {} that English lacks", language.id, key);
+            continue;
+        }
+        if (text.empty()) Log::Error("{}: {} is empty", language.id, key);
+        if (MarksOf(text) != MarksOf(source->second))
+            Log::Error("{}: {} differs from English in its placeholders or markup", language.id, key);
+        // The skill grid cuts a perk's title at its colon.
+        if (key.starts_with("SKILL_") && source->second.find(':') != std::string::npos &&
+            text.find(':') == std::string::npos)
+            Log::Error("{}: {} has lost the colon between skill and perk", language.id, key);
     }
 }
 
-const Check languages("languages", "Each language that has texts has the same keys as English.", CheckLanguages);
-const NameCheck keys(AssetKind::Text, [](const std::string& key) { return File().TextsOf(English).contains(key); });
+void CheckGlyphs(const Language& language) {
+    for (const bool isBold : {false, true}) {
+        const Font& font = Font::Named(language.font, isBold);
+        for (const auto& [key, text] : language.Texts())
+            for (const char32_t code : Utf8::Decode(text))
+                if (code != '\n' && !font.Has(code))
+                    Log::Error("{}: no font has U+{:04X} of {}", language.id, static_cast<unsigned>(code), key);
+    }
+}
+
+void CheckLanguages(Playthrough&) {
+    if (Language::File().Count() != LanguageCount)
+        Log::Error("the language file must list {} languages", LanguageCount);
+    for (const Language& language : Language::Offered()) {
+        CheckAgainstEnglish(language);
+        CheckGlyphs(language);
+    }
+}
+
+const Check languages("languages", "Each language has the keys, placeholders and markup of English, and its glyphs.",
+                      CheckLanguages);
+const NameCheck keys(AssetKind::Text, [](const std::string& key) { return Language::English().Texts().contains(key); });
 
 }  // namespace

@@ -15,14 +15,23 @@ void WaitUntilIdle(Playthrough& play) {
     play.WaitFor("the server's answers", [] { return Workers::Get().IsIdle(); });
 }
 
+// Only some languages' players are asked.
+void AgreeToTerms(Playthrough& play) {
+    for (const char* line : {"wait 0.5", "tap Terms/USE", "tap Terms/PRIVACY"}) RunLine(play, line);
+}
+
 void EnterHub(Playthrough& play, const Arguments&) {
     play.WaitFor("the intro", [] { return bool(Intro()); });
     if (!Intro()->IsReady()) Intro()->OnTouch();
     play.WaitFor("the start-up", [] { return Intro()->IsReady(); });
-    play.WaitFor("the hub", [] {
+    const Ref<Node> terms = Playthrough::Find("Terms");
+    const auto isInHub = [] { return Scene::CurrentIndex() == SceneIndex::Hub; };
+    play.WaitFor("the hub or the terms", [&] {
         if (Intro()) Intro()->OnTouch();
-        return Scene::CurrentIndex() == SceneIndex::Hub;
+        return isInHub() || (terms && terms->IsShown());
     });
+    if (!isInHub()) AgreeToTerms(play);
+    play.WaitFor("the hub", isInHub);
     play.RunSeconds(0.1f);
     WaitUntilIdle(play);
 }

@@ -166,6 +166,12 @@ const Probe text("text PATH", "The first text on or below a node.", [](Playthrou
     return field ? field->GetText() : PartAt<Text>(arguments[0], "text").GetText();
 });
 
+const Probe says("says PATH KEY", "Whether the first text on or below a node is that of a key, in any language.",
+                 [](Playthrough&, const Arguments& arguments) {
+                     return TruthOf(PartAt<Text>(arguments[0], "text").GetText() ==
+                                    Engine::Use<Ui>().Translate(arguments[1]));
+                 });
+
 const Probe picture("picture PATH", "The picture of the first image on or below a node.",
                     [](Playthrough&, const Arguments& arguments) -> std::string {
                         return PartAt<Image>(arguments[0], "image").GetPicture();

@@ -17,13 +17,14 @@ int WriteGallery(const ToolOptions& options) {
 
     for (const auto& [name, draw] : pages) {
         if (!name.starts_with(options.Get("PAGE"))) continue;
-        Playthrough play({.pictures = fs::path(options.Get("DIR")) / name});
+        Playthrough play({.pictures = fs::path(options.Get("DIR")) / name, .language = options.Get("--language")});
         draw(play);
         fmt::print("{}\n", name);
     }
     return 0;
 }
 
-const Tool gallery("gallery DIR [PAGE]", "Writes a picture of every screen, model and map", WriteGallery);
+const Tool gallery("gallery DIR [PAGE] [--language NAME]", "Writes a picture of every screen, model and map",
+                   WriteGallery);
 
 }  // namespace

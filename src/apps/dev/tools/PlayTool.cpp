@@ -9,6 +9,7 @@ int Play(const ToolOptions& options) {
                       .profile = options.Get("--profile"),
                       .pictures = options.Get("--pictures"),
                       .server = options.Get("--server"),
+                      .language = options.Get("--language"),
                       .width = ToInt(size[0]),
                       .height = ToInt(size[1])});
     try {
@@ -28,7 +29,7 @@ void PrintAbilities(const char* heading) {
     for (const auto& [usage, ability] : Kind::All()) fmt::print("  {:40} {}\n", usage, ability->help);
 }
 
-const Tool play("play SCRIPT [--seed N] [--profile DIR] [--pictures DIR] [--size WxH] [--server URL]",
+const Tool play("play SCRIPT [--seed N] [--profile DIR] [--pictures DIR] [--size WxH] [--server URL] [--language NAME]",
                 "Plays a script on the virtual clock", Play);
 
 const Tool commands("commands", "Lists the commands and probes of scripts", [](const ToolOptions&) {
