@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path MakeTemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "zorvek-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
-    return pattern;
-}
-
 Ref<Node> FindActive(Node& start, std::span<const std::string> names) {
     if (names.empty()) return &start;
     for (std::deque<Node*> queue(start.Children().begin(), start.Children().end()); !queue.empty(); queue.pop_front()) {
@@ -36,8 +30,8 @@ Ref<Node> FindActive(Node& start, std::span<const std::string> names) {
 
 }  // namespace
 
-Playthrough::Playthrough(Options chosen) : options(std::move(chosen)), ownsProfile(options.profile.empty()) {
-    if (ownsProfile) options.profile = MakeTemporaryFolder();
+Playthrough::Playthrough(Options chosen) : options(std::move(chosen)) {
+    if (options.profile.empty()) options.profile = ownProfile.emplace().Path();
     Clock::Set(options.server.empty() ? StartTime : Clock::UtcNow());
     Clock::SetZone(0);
 }
@@ -45,8 +39,6 @@ Playthrough::Playthrough(Options chosen) : options(std::move(chosen)), ownsProfi
 Playthrough::~Playthrough() {
     Close();
     Clock::Set(std::nullopt);
-    std::error_code ignored;
-    if (ownsProfile) fs::remove_all(options.profile, ignored);
 }
 
 Game& Playthrough::Launch() {

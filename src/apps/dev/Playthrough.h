@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "base/TemporaryFolder.h"
 #include "engine/scene/Node.h"
 #include "game/Game.h"
 
@@ -66,7 +67,7 @@ public:
 
 private:
     Options options;
-    bool ownsProfile;
+    std::optional<TemporaryFolder> ownProfile;
     int launchCount = 0;
     std::shared_ptr<Display> display;
     std::unique_ptr<Game> game;

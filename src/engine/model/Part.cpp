@@ -9,7 +9,7 @@ constexpr float LayerGap = 0.005f;
 constexpr int FewestSides = 3;
 
 template <class Point>
-const List<Point>& AtLeast(int count, const List<Point>& points, Where where) {
+List<Point> AtLeast(int count, const List<Point>& points, Where where) {
     if (points.Count() < count) throw AssetError(where, "expected at least " + std::to_string(count) + " points");
     return points;
 }

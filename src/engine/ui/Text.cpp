@@ -23,8 +23,10 @@ float HeightOf(size_t lineCount, float size) {
 std::vector<Paragraph::Letter> WithEllipsis(std::span<const Paragraph::Letter> line, const Font& font, float width) {
     std::vector<Paragraph::Letter> letters;
     width -= font.Advance(Ellipsis);
-    for (const Paragraph::Letter& letter : line)
-        if ((width -= letter.advance) >= 0) letters.push_back(letter);
+    for (const Paragraph::Letter& letter : line) {
+        width -= letter.advance;
+        if (width >= 0) letters.push_back(letter);
+    }
     letters.push_back({Ellipsis, font.Advance(Ellipsis)});
     return letters;
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "game/ai/Movements.h"
 #include "game/combat/actor/HitPoints.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/props/Destructible.h"
 #include "game/core/hub/SDB.h"
@@ -15,7 +16,6 @@ REGISTER_CLASS(AiEnemy);
 namespace {
 
 constexpr float knockBackSeconds = 0.3f;
-constexpr int damageBonusValue = 2;
 
 }  // namespace
 
@@ -44,7 +44,8 @@ void AiEnemy::OnMeleeHitFSM(bool isRemote, float angle) {
     const Vec3 impact = isRemote ? hitData.impactPos : node->ToWorld(hitData.impactPos);
     const Vec3 aim = Normalized(impact - Position());
     const float attack = SC->GetFinalCharacterStats("ATK");
-    const float damage = (attack + attack * SkillValue(SkillLine::Attack, damageBonusValue)) * (1 + hitData.dmgRatio);
+    const float damage =
+        (attack + attack * SkillValue(SkillLine::Attack, MeleeValue::DamageBonus)) * (1 + hitData.dmgRatio);
     for (const Ref<Collider>& collider : Physics::OverlapSphere(impact, hitData.impactRadius, layerMask)) {
         const float alignment = glm::dot(aim, Normalized(collider->node->Position() - Position()));
         if (angle >= AllAround || alignment >= std::cos(glm::radians(angle))) Strike(*collider, damage);

@@ -102,7 +102,7 @@ TEST_F(DamageTest, DefenceElementsAndOverkill) {
 TEST_F(DamageTest, HitStunEndsAndRegenerationBeginsFiveSecondsAfterTheLastHit) {
     StartAs(Agent::NIX);
     SetStat(Hero(), "VITAL_REGEN", 0.01f);
-    Hero().DC->Damaged({.dmg = HeroVital / 2, .hitStun = 0.5f});
+    Hero().DC->Damaged({.dmg = HeroVital / 2.0f, .hitStun = 0.5f});
     Play(0.4f);
     EXPECT_TRUE(Hero().FC->isDamaged);
     Play(4.4f);

@@ -110,5 +110,6 @@ TEST_F(ElementsTest, AVortexGrindsItsCoreAndAHeavyFighterSheltersThoseFoundAfter
     EXPECT_LT(light.Position().x, 3);
     EXPECT_FLOAT_EQ(sheltered.Position().x, -5);
     const int tick = FloorToInt(1000 * ElementValue(Hero(), 1) * ElementValue(Hero(), 3));
-    EXPECT_NEAR(Lost(heavy) / tick, 8, 1);
+    const int ticks = Lost(heavy) / tick;
+    EXPECT_NEAR(ticks, 8, 1);
 }

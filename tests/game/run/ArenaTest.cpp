@@ -95,7 +95,8 @@ TEST_F(Arena, WallsStopEverythingButAnOpenDoorway) {
                 for (int lane = -size / 2; lane <= size / 2; ++lane) {
                     const Vec3 start = Vec3(outward.z, 0, outward.x) * (lane * Tile) + Axis::Up * 3.5f;
                     const bool isDoorway = isOpen && lane == 0 && root.roomValue.arrIsDoor[side];
-                    const auto hit = Physics::CastRay(start, outward, (size / 2 + 2) * Tile, Layer("OBSTACLE"));
+                    const int tilesPastTheWall = size / 2 + 2;
+                    const auto hit = Physics::CastRay(start, outward, tilesPastTheWall * Tile, Layer("OBSTACLE"));
                     EXPECT_EQ(hit.has_value(), !isDoorway) << size << " side " << side << " lane " << lane;
                 }
             }

@@ -166,7 +166,9 @@ TEST_F(SkillsTest, RINAsBoltsNeedShockedFightersAndStrikeEachOnce) {
     EXPECT_FALSE(Hero().skill1->isCooldown);
 
     List<LivingEntity*> dummies;
-    for (int i = 0; i < 30; ++i) dummies.push_back(&Dummy({float(i % 6) * 4 - 10, 0, float(i / 6) * 2.5f + 3}, true));
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 6; ++column)
+            dummies.push_back(&Dummy({float(column) * 4 - 10, 0, float(row) * 2.5f + 3}, true));
     const LivingEntity& spared = Dummy({0, 0, -6}, true);
     for (LivingEntity* dummy : dummies) Apply(Element::Lightning, Hero(), *dummy, 0);
     Hero().Skill1();

@@ -75,7 +75,9 @@ const Benchmark startReady("start.ready", "From the launch to TOUCH TO START for
         if (last - launched > limit) throw std::runtime_error("the start-up never got ready");
         Engine::Get().RunFrame(elapsed.count());
         Engine::Use<Renderer>().Capture();
-        if (!intro && (intro = InstanceOf<IntroManager>())) intro->OnTouch();
+        if (intro) continue;
+        intro = InstanceOf<IntroManager>();
+        if (intro) intro->OnTouch();
     }
     Report("start.ready", Duration(Watch::now() - launched).count(), "s");
 });

@@ -18,7 +18,8 @@ constexpr float halfWidth = 30;
 constexpr float speed = 8;
 
 Vec3 StartOf(int index) {
-    return Vec3(index % 10 - 4.5f, 0, index / 10 - 4.5f) * 5.0f;
+    const int column = index % 10, row = index / 10;
+    return Vec3(column - 4.5f, 0, row - 4.5f) * 5.0f;
 }
 
 // Dynamic capsules that stand on a floor and run at a goal.

@@ -1,13 +1,13 @@
 // The missions, and that the tutorial pays for what it asks.
 #include "apps/dev/Registry.h"
 #include "apps/dev/checks/RecordAudit.h"
+#include "game/shop/agents/Pop_EXP.h"
 
 namespace {
 
 constexpr int LeastMissions[MissionGroup::Count] = {27, DailyMission::Count, Achievement::Count, 2,
                                                     0,  SDB::maxChapter + 1};
 constexpr int DailiesThatCount = 10;
-constexpr int ExperiencePerItem = 10000;
 
 using Amounts = std::map<int, int>;
 
@@ -84,7 +84,7 @@ Amounts Sum(const List<List<ResourcesData>>& prices, int times = 1) {
 int ExperienceItemsFor(int level) {
     int experience = 0;
     for (int from = 1; from < level; ++from) experience += DBHelper::GetRequireEXP(from);
-    return (experience + ExperiencePerItem - 1) / ExperiencePerItem;
+    return (experience + Pop_EXP::ExperiencePerItem - 1) / Pop_EXP::ExperiencePerItem;
 }
 
 // A pointer comes back until its task is done, so a reward that falls short would trap the player.

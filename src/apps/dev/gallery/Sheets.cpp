@@ -46,7 +46,7 @@ List<Bitmap> ModelRow(Playthrough&, const Sheet& sheet, const std::string& name)
     portrait.pitch = float(sheet.pitch);
     List<Bitmap> row;
     for (int frame = 0; frame < sheet.frames; ++frame) {
-        portrait.yaw = float(sheet.yaw + 360 * frame / sheet.frames);
+        portrait.yaw = float(sheet.yaw) + 360.0f * float(frame) / float(sheet.frames);
         row.push_back(Photograph(portrait, sheet));
     }
     fmt::print("({} triangles) ", Model::Named(name).mesh.TriangleCount());

@@ -26,7 +26,7 @@ Bitmap Premultiplied(Bitmap bitmap, bool isGrey) {
         Vec3 color(pixel[0], pixel[1], pixel[2]);
         if (isGrey) color = Painter::Greyed(color);
         for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = static_cast<uint8_t>(color[channel] * pixel[3] / 255 + 0.5f);
+            pixel[channel] = static_cast<uint8_t>(std::lrint(color[channel] * pixel[3] / 255));
     }
     return bitmap;
 }

@@ -132,7 +132,7 @@ void Blend(Bitmap& target, const Bitmap& source, glm::ivec2 corner, glm::ivec2 s
             const float alpha = over.a + under.a * (1 - over.a);
             const Vec4 mixed(glm::mix(Vec3(under), Vec3(over), over.a / alpha), alpha);
             for (int channel = 0; channel < Bitmap::Channels; ++channel)
-                pixel[channel] = static_cast<uint8_t>(Clamp01(mixed[channel]) * 255 + 0.5f);
+                pixel[channel] = static_cast<uint8_t>(std::lrint(Clamp01(mixed[channel]) * 255));
         }
     }
 }

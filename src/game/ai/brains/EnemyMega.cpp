@@ -25,6 +25,8 @@ constexpr float baseSkipOdds = 0.3f, skipOddsPerRank = 0.05f;
 constexpr int laserPoolSize = 4;
 constexpr float laserLength = 30, laserMultiplier = 2;
 constexpr float deflectSpeed = 300, deflectRadius = 50;
+constexpr Vec3 barPosition{0, -0.9f, 0.45f};
+constexpr float barScale = 1.2f, barArc = 288, barClip = 0.4f;
 
 }  // namespace
 
@@ -58,10 +60,10 @@ void EnemyMega::SetSkillList(int rank) {
 
 void EnemyMega::ShapeVitalBar() {
     VitalQuad& bar = *LE->cVitalQuad;
-    bar.node->SetLocalPosition({0, -0.9f, 0.45f});
-    bar.node->SetLocalScale(1.2f);
-    bar.SetArc(288);
-    bar.ApplyClip(0.4f);
+    bar.node->SetLocalPosition(barPosition);
+    bar.node->SetLocalScale(barScale);
+    bar.SetArc(barArc);
+    bar.ApplyClip(barClip);
 }
 
 Routine EnemyMega::R_CheckDecision() {

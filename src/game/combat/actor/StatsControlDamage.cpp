@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "game/combat/actor/FloatingText.h"
 #include "game/combat/actor/LivingEntity.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/combat/actor/StatsControl.h"
 #include "game/core/hub/SDB.h"
 #include "game/core/records/SO_CharacterInfo.h"
@@ -19,6 +20,8 @@ constexpr float NegligibleElementDamage = 0.6f;
 constexpr float OverkillFactor = 6;
 constexpr float OverkillVitalShare = 0.2f;
 
+// Of the floating texts.
+constexpr int ElementSize = 20, PlainSize = 25, CrushSize = 30, FeatSize = 33, InvincibleSize = 35;
 constexpr Color CriticalColor{1, 0.9215686f, 0.01568627f};
 
 std::string AmountText(int amount, Matchup indexSW) {
@@ -40,12 +43,13 @@ bool StatsControl::GetCritical() {
 }
 
 bool StatsControl::GetElement() const {
-    return Random::Fraction() < Owner->SkillValue(SkillLine::Element, 0, "TRIGGER");
+    return Random::Fraction() < Owner->SkillValue(SkillLine::Element, ElementValue::Chance, "TRIGGER");
 }
 
 float StatsControl::GetFinalElementDMG(float trueDMG, Matchup indexSW) const {
-    const float ratio = Owner->FC->IsAgent() ? Owner->SkillValue(SkillLine::Element, 1, "ELEMENT0")
-                                             : Owner->soCharacterInfo->characterOriginalData.ELEMENT_VALUE;
+    const float ratio = Owner->FC->IsAgent()
+                            ? Owner->SkillValue(SkillLine::Element, ElementValue::DamageRatio, "ELEMENT0")
+                            : Owner->soCharacterInfo->characterOriginalData.ELEMENT_VALUE;
     float damage = ratio * trueDMG;
     if (indexSW == Matchup::Resist) damage *= ResistFactor;
     if (indexSW == Matchup::Weak) damage *= WeakFactor;
@@ -80,17 +84,17 @@ void StatsControl::ShowDamagedText(int amount, DamagedType type, bool isCritical
     };
     const std::string number = AmountText(amount, indexSW);
     switch (type) {
-        case HEAL: show(" + " + ToText(amount), color_Heal, 25); break;
-        case NORMAL: show(number, color_Normal, 25); break;
-        case FIRE: show(number, color_Fire, 20); break;
-        case NATURE: show(number, color_Nature, 20); break;
-        case MATERIAL: show(number, color_Material, 20); break;
-        case LIGHTNING: show(number, color_Lightning, 20); break;
-        case WATER: show(number, color_Water, 20); break;
-        case CRUSH: show(number, color_Crush, 30); break;
-        case INVINCIBLE: show("INVINCIBLE", color_Invincible, 35); break;
-        case INSTANT_DEATH: show("INSTANT KILL!!!", color_InstanceDeath, 33); break;
-        case PERCENT_DMG: show("FATAL " + ToText(amount), color_Percent, 33); break;
+        case HEAL: show(" + " + ToText(amount), color_Heal, PlainSize); break;
+        case NORMAL: show(number, color_Normal, PlainSize); break;
+        case FIRE: show(number, color_Fire, ElementSize); break;
+        case NATURE: show(number, color_Nature, ElementSize); break;
+        case MATERIAL: show(number, color_Material, ElementSize); break;
+        case LIGHTNING: show(number, color_Lightning, ElementSize); break;
+        case WATER: show(number, color_Water, ElementSize); break;
+        case CRUSH: show(number, color_Crush, CrushSize); break;
+        case INVINCIBLE: show("INVINCIBLE", color_Invincible, InvincibleSize); break;
+        case INSTANT_DEATH: show("INSTANT KILL!!!", color_InstanceDeath, FeatSize); break;
+        case PERCENT_DMG: show("FATAL " + ToText(amount), color_Percent, FeatSize); break;
     }
-    if (isCritical) FloatingText::Show(Owner->Position() + Axis::Up, "CRITICAL", CriticalColor, 33);
+    if (isCritical) FloatingText::Show(Owner->Position() + Axis::Up, "CRITICAL", CriticalColor, FeatSize);
 }

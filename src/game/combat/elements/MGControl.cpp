@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/combat/actor/HitPoints.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/combat/elements/MGEffect.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/skills/Skill.h"
@@ -74,7 +75,7 @@ float MGControl::GetElementDuration(const LivingEntity& attacker) {
     const DBHelper& data = *SDB::dbHelper;
     if (attacker.FC->isPlayer) {
         const bool isAri = attacker.soCharacterInfo->index == Agent::ARI;  // her value is her vortex's radius
-        return isAri ? data.Duration_Nature * 2 : attacker.SkillValue(SkillLine::Element, 4);
+        return isAri ? data.Duration_Nature * 2 : attacker.SkillValue(SkillLine::Element, ElementValue::Extent);
     }
     switch (attacker.SC->indexElement) {
         case Element::Fire: return data.Duration_Fire;

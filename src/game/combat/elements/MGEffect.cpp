@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Particles.h"
 #include "game/combat/actor/LivingEntity.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/core/hub/SDB.h"
 #include "game/core/services/OPControl.h"
 #include "game/data/facade/DBHelper.h"
@@ -38,7 +39,7 @@ void MGEffect::Attach(int element, LivingEntity& attacker, LivingEntity& target,
     effect.targetLivingEntity = &target;
     effect.trueDMG = trueDMG;
     effect.dmg = attacker.SC->GetFinalElementDMG(trueDMG, attacker.SC->GetIndexSW(element, target));
-    effect.fValue = attacker.SkillValue(SkillLine::Element, 3, "ELEMENT1");
+    effect.fValue = attacker.SkillValue(SkillLine::Element, ElementValue::Effect, "ELEMENT1");
     effect.initialDuration = duration;
     effect.currentDuration = 0;
 
@@ -80,6 +81,6 @@ void MGEffect::Spread() const {
         const Ref<LivingEntity> fighter = collider->Get<LivingEntity>();
         if (!fighter || fighter->FC->isInvincible || !fighter->IsAlive() || Find(indexElement, *fighter)) continue;
         Attach(indexElement, *attackerLivingEntity, *fighter, trueDMG,
-               attackerLivingEntity->SkillValue(SkillLine::Element, 4));
+               attackerLivingEntity->SkillValue(SkillLine::Element, ElementValue::Extent));
     }
 }

@@ -18,9 +18,11 @@ REGISTER_CLASS(Player);
 namespace {
 
 constexpr float DeathPush = 100;
+constexpr float DeathSlideSeconds = 0.7f, LyingSeconds = 2;
 
 constexpr float EyesOpen = 100;
 constexpr float EyelidTime = 0.15f;
+constexpr float BeforeBlink = 0.5f, AfterBlink = 4;
 
 }  // namespace
 
@@ -93,9 +95,9 @@ bool Player::CheckLegendModeClear() const {
 // The result panel holds this up, and by the time it goes on the run may be over and the next one under way.
 Routine Player::DelayRevive() {
     ShowBodyEffect(SDB::GM->PS_Death_Red);
-    co_await Seconds(0.7f);
+    co_await Seconds(DeathSlideSeconds);
     rb->SetVelocity({});
-    co_await Seconds(2);
+    co_await Seconds(LyingSeconds);
 
     if (FC->isDeath) {
         ClearElementEffects();
@@ -108,12 +110,12 @@ Routine Player::DelayRevive() {
 // In a fight the eyes stay open.
 Routine Player::R_BlinkEyes() {
     while (true) {
-        co_await Seconds(0.5f);
+        co_await Seconds(BeforeBlink);
         for (float time = -EyelidTime; time < EyelidTime && !FC->isActive; time += Time::Step()) {
             skinned->SetBlendWeight(std::abs(time) / EyelidTime * EyesOpen);
             co_await NextStep();
         }
         skinned->SetBlendWeight(EyesOpen);
-        co_await Seconds(4);
+        co_await Seconds(AfterBlink);
     }
 }

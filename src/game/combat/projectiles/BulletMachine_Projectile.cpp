@@ -8,12 +8,19 @@
 
 REGISTER_CLASS(BulletMachine_Projectile);
 
+namespace {
+
+constexpr float BlastForce = 10, BlastRadius = 2;
+constexpr float BaseSize = 0.6f, SizePerRank = 0.1f;
+
+}  // namespace
+
 void BulletMachine_Projectile::OnFired() {
     const int rank = SDB::cStageInfo->LoadEnemyRANK;
-    cExplosionForce = 10;
-    cExplosionRadius = 2;
+    cExplosionForce = BlastForce;
+    cExplosionRadius = BlastRadius;
     cMass = GetEnemyProjectileMass(1, rank);
-    ScaleBy(0.1f * static_cast<float>(rank) + 0.6f);
+    ScaleBy(SizePerRank * static_cast<float>(rank) + BaseSize);
 }
 
 void BulletMachine_Projectile::OnImpact(const List<Ref<Collider>>& targets, Vec3 point) {

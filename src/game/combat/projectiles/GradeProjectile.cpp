@@ -1,6 +1,7 @@
 #include "game/combat/projectiles/GradeProjectile.h"
 
 #include "game/combat/actor/LivingEntity.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/core/hub/SDB.h"
 
 REGISTER_CLASS(GradeProjectile);
@@ -30,7 +31,7 @@ void GradeProjectile::OnFired() {
     const auto& [force, weightClass, size] = Grades.At(grade);
     cExplosionForce = force;
     cMass = GetEnemyProjectileMass(weightClass, SDB::GetEnemyRank(Owner->FC->isEnemyAI));
-    cExplosionRadius = Owner->SkillValue(SkillLine::Attack, 4);
+    cExplosionRadius = Owner->SkillValue(SkillLine::Attack, ShotValue::Radius);
     ScaleBy(size);
 }
 

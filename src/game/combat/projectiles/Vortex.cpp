@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "game/combat/actor/LivingEntity.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/core/hub/SDB.h"
 
 REGISTER_CLASS(Vortex);
@@ -62,7 +63,7 @@ void Vortex::DelayDeactive() {
 
 Routine Vortex::R_Vortex() {
     while (Attacker) {
-        const float effectValue = Attacker->SkillValue(SkillLine::Element, 3, "ELEMENT1");
+        const float effectValue = Attacker->SkillValue(SkillLine::Element, ElementValue::Effect, "ELEMENT1");
         for (const Ref<Collider>& collider : Physics::OverlapSphere(node->Position(), radius_Damage, layerMask)) {
             const Ref<LivingEntity> fighter = collider->Get<LivingEntity>();
             if (!fighter) continue;

@@ -6,6 +6,7 @@
 #include "game/ai/AI.h"
 #include "game/combat/actor/HitPoints.h"
 #include "game/combat/actor/LivingEntity.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/combat/elements/MGControl.h"
 #include "game/combat/projectiles/Projectile.h"
 #include "game/combat/props/Destructible.h"
@@ -42,7 +43,8 @@ void Weapon::MeleeAttack() {
     fHitData = GetHitDataFromIndex(indexCombo);
     tr_Spot->SetLocalPosition(fHitData.impactPos);
     Owner->AddForceWithStop(direction * fHitData.forceRush);
-    if (Owner->anim->speed >= 1) Owner->anim->speed = Owner->SkillValue(SkillLine::Attack, 0);  // not while frozen
+    if (Owner->anim->speed >= 1)
+        Owner->anim->speed = Owner->SkillValue(SkillLine::Attack, MeleeValue::Speed);  // not while frozen
 
     if (Owner->FC->isPlayer && indexCombo < FirstSpecialBlow) SDB::UM->UICombat->ShowA(indexCombo);
     if (Owner->FC->isPlayer && indexCombo >= FirstSpecialBlow) SDB::UM->UICombat->ShowB(indexCombo - SpecialBranch);
@@ -58,7 +60,7 @@ void Weapon::MeleeChargedAttack() const {
 void Weapon::OnHitMeleeAttack() {
     if (indexCombo <= 0) return;
     HitData hit = GetHitDataFromIndex(indexCombo - 1);
-    const float addedReach = Owner->SkillValue(SkillLine::Attack, 4);
+    const float addedReach = Owner->SkillValue(SkillLine::Attack, MeleeValue::AddedReach);
     hit.impactRadius += addedReach;
     hit.scaleFX += addedReach * 0.5f;
     hit.scaleCBFX += addedReach * 0.5f;
@@ -93,7 +95,8 @@ void Weapon::CheckHitMeleeAttack(const HitData& hit) {
     const LayerMask layers = Owner->FC->isPlayer ? layerMaskMelee : layerMaskMeleeEnemy;
     const List<Ref<Collider>> colliders = Physics::OverlapSphere(tr_Spot->Position(), hit.impactRadius, layers);
     const float attack = Owner->SC->GetFinalCharacterStats("ATK");
-    const float trueDMG = (attack + attack * Owner->SkillValue(SkillLine::Attack, 2)) * (1 + hit.dmgRatio);
+    const float trueDMG =
+        (attack + attack * Owner->SkillValue(SkillLine::Attack, MeleeValue::DamageBonus)) * (1 + hit.dmgRatio);
 
     for (const Ref<Collider>& collider : colliders) {
         const Vec3 hitPos = CalcHitPos(*collider, Owner->Position());

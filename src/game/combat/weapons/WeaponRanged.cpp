@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "game/combat/actor/LivingEntity.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/combat/projectiles/ArcProjectile.h"
 #include "game/combat/projectiles/Projectile.h"
 #include "game/combat/skills/PSHelper.h"
@@ -52,7 +53,7 @@ Vec3 Weapon::RapidStart(Vec3 muzzle) const {
 
 Projectile& Weapon::PrepareShot(Vec3 position, Vec3 direction, float charge) {
     Projectile& shot = *poolProjectile->Take(position)->Get<Projectile>();
-    const float radius = Owner->SkillValue(SkillLine::Attack, 4);
+    const float radius = Owner->SkillValue(SkillLine::Attack, ShotValue::Radius);
     shot.SettingProjectile({.owner = Owner,
                             .record = so_Projectile,
                             .direction = direction,
@@ -119,8 +120,8 @@ void Weapon::Charge() {
     if (isCharged) return;
     isCharged = true;
     if (Owner->FC->IsAgent()) {
-        chargeCapacity = Owner->SkillValue(SkillLine::Attack, 2);
-        chargeSpeed = Owner->SkillValue(SkillLine::Attack, 4);
+        chargeCapacity = Owner->SkillValue(SkillLine::Attack, ChargeValue::Capacity);
+        chargeSpeed = Owner->SkillValue(SkillLine::Attack, ChargeValue::Speed);
     }
     Owner->PS_Charge->Play();
     CallLater("ChargeSound", ChargeSoundDelay, [this] { Owner->PS_Charge->PlayPSSFX(); });

@@ -2,6 +2,7 @@
 // no part, only its time zone.
 #include "base/Clock.h"
 #include "game/core/hub/DateText.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/data/gateway/BackendManager.h"
 
@@ -47,8 +48,7 @@ int DBHelper::GetTotalSecondsDiffer(const std::string& time) const {
 }
 
 std::string DBHelper::ConvertTimeToString(int seconds) {
-    const std::string minutesAndSeconds =
-        fmt::format("{:02} : {:02}", seconds % DateTime::SecondsPerHour / 60, seconds % 60);
+    const std::string minutesAndSeconds = MinutesAndSeconds(seconds % DateTime::SecondsPerHour);
     if (seconds < DateTime::SecondsPerHour) return minutesAndSeconds;
     return fmt::format("{:02} : {}", seconds / DateTime::SecondsPerHour, minutesAndSeconds);
 }

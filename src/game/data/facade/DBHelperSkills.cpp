@@ -2,27 +2,24 @@
 #include "game/combat/actor/EquipmentControl.h"
 #include "game/combat/actor/FlagControl.h"
 #include "game/combat/actor/LivingEntity.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/data/facade/DBHelper.h"
 
 namespace {
 
-// The ranks of the perks that plain enemies have too.
-constexpr int ShotRadius = 4;
-constexpr int ElementChance = 0, ElementEffect = 3, ElementExtent = 4;
-
 float PlainEnemyElementValue(int element, int rank) {
     const bool hasElement = element >= Element::Fire && element <= Element::Water;
     switch (rank) {
-        case ElementChance: return 0.3f;
-        case ElementEffect: return element == Element::Water ? 0.7f : hasElement ? 0.1f : 0;
-        case ElementExtent: return element == Element::Nature ? 6 : element == Element::Material ? 0.5f : 2;
+        case ElementValue::Chance: return 0.3f;
+        case ElementValue::Effect: return element == Element::Water ? 0.7f : hasElement ? 0.1f : 0;
+        case ElementValue::Extent: return element == Element::Nature ? 6 : element == Element::Material ? 0.5f : 2;
         default: return 0;
     }
 }
 
 float PlainEnemyValue(const LivingEntity& enemy, SkillLine line, int rank) {
-    if (line == SkillLine::Attack && rank == ShotRadius) return enemy.EC->currentWeapon->so_Weapon->AtkEXRadius;
+    if (line == SkillLine::Attack && rank == ShotValue::Radius) return enemy.EC->currentWeapon->so_Weapon->AtkEXRadius;
     if (line == SkillLine::Element)
         return PlainEnemyElementValue(enemy.soCharacterInfo->characterOriginalData.ELEMENT_INDEX, rank);
     return 0;

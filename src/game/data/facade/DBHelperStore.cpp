@@ -15,6 +15,7 @@ const List<std::string> ChartProducts{SDB::IAP_Sub30, SDB::IAP_Con30, SDB::IAP_S
 
 constexpr int TimeSalePremiumCoins = 400;
 constexpr int DailyCredits = 100;
+constexpr int WeeklyCoinsPerCredit = 3, MonthlyCoinsPerCredit = 10;  // of the gift that comes with a subscription
 constexpr int WeeklyRenewalCredits = 300, MonthlyRenewalCredits = 1000;
 
 // A day that the next month lacks becomes its last.
@@ -77,10 +78,10 @@ std::optional<Tables> DBHelper::GrantProduct(const std::string& productId) {
     const int premiumCoins = ToInt(chartShopList[ShopTab::Credit][row].At("REWARD_QTY"));
     UpdatePCoin(premiumCoins);
     if (productId == SDB::IAP_Sub30 || productId == SDB::IAP_Con30) {
-        UpdateCredit(premiumCoins / 10);
+        UpdateCredit(premiumCoins / MonthlyCoinsPerCredit);
         SetDay30("30");
     } else if (productId == SDB::IAP_Sub7 || productId == SDB::IAP_Con7) {
-        UpdateCredit(premiumCoins / 3);
+        UpdateCredit(premiumCoins / WeeklyCoinsPerCredit);
         SetDay7("7");
     }
     return Tables{Table::MONEY};

@@ -10,14 +10,11 @@ Task<DBHelper::Traded> DBHelper::Trade(Ref<Component> customer, std::function<bo
     });
 
     Tables tables{Table::MONEY, Table::INVEN};
-    if (co_await TR_LoadAsync(tables) == SDB::error) {
-        ShowSyncManagerLoadFail();
-        co_return Traded::No;
-    }
+    if (!co_await LoadOrReport(tables)) co_return Traded::No;
     if (!customer || !exchange(tables)) co_return Traded::No;
 
-    const bool isSaved = co_await TR_SaveAsync(tables) != SDB::error;
-    isSaved ? SDB::POP->HidePop() : ShowSyncManager(tables);
+    const bool isSaved = co_await SaveOrReport(tables);
+    if (isSaved) SDB::POP->HidePop();
     delegateRefreshUI.Fire();
     co_return isSaved ? Traded::Saved : Traded::Unsaved;
 }

@@ -62,6 +62,7 @@ void BackendManager::CheckLogin() {
         case AuthType::Guest: CustomLogin(); break;
         case AuthType::Social: Init_Social(); break;
         case AuthType::GameServices: Init_GameServices(); break;
+        default: break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 
 REGISTER_CLASS(AccountLevel);
@@ -15,7 +16,7 @@ void AccountLevel::Describe(Schema<AccountLevel>& schema) {
 void AccountLevel::Refresh() {
     DBHelper& db = *SDB::dbHelper;
     const int required = DBHelper::GetRequireAccountEXP(db.GetAccountLV());
-    text_LV->SetText("LV. " + ToText(db.GetAccountLV()));
+    text_LV->SetText(LevelLabel(db.GetAccountLV()));
     slider_EXP->SetValue(static_cast<float>(db.GetAccountEXP()) / static_cast<float>(required));
     text_EXP->SetText(fmt::format("{}%", db.GetAccountEXP() * 100 / required));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
 #include "game/hub/items/UIProb.h"
@@ -32,7 +33,7 @@ void Entity_Reward::SetEntity(int index, int value, int val, bool isEmpty) {
     const SO_Resources& item = *SDB::dbHelper->dicResources.At(index);
     grade = item.Grade;
     img_icon->SetPicture(item.icon);
-    text_Qty->SetText(value == val ? fmt::format("X {}", val) : fmt::format("{} ~ {}", value, val));
+    text_Qty->SetText(value == val ? AmountLabel(val) : fmt::format("{} ~ {}", value, val));
 }
 
 void Entity_Reward::ShowResourceInfo() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/items/UIProb.h"
 #include "game/shop/store/Goods.h"
@@ -22,5 +23,5 @@ void Frame_Next::SetFrameNext() {
     text_Next->SetText(ToText(UIProb::RollsPerStack) + SDB::GetLang("EVENT_N"));
     if (!db.chartEventSlotList.HasIndex(isEvent)) return;
     icon->SetPicture(Goods::IconOf(db.chartEventSlotList[isEvent].key));
-    text_Qty->SetText(Goods::Count(db.chartEventSlotList[isEvent].value));
+    text_Qty->SetText(AmountLabel(db.chartEventSlotList[isEvent].value));
 }

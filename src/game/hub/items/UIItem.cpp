@@ -6,6 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/records/SO_Resources.h"
 #include "game/core/ui/HoldToRepeat.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/PopControl.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
@@ -24,9 +25,11 @@ namespace {
 
 constexpr int NoItem = -1;
 constexpr int VoucherRanks = 5;
+constexpr int AgentPieceIndices = 100;
+constexpr int ValuePerSoldCoin = 10;
 
 bool IsAgentPiece(int index) {
-    return index / 100 == Item::AgentPiece / 100;
+    return index >= Item::AgentPiece && index < Item::AgentPiece + AgentPieceIndices;
 }
 
 bool IsEquipmentVoucher(int index) {
@@ -46,7 +49,7 @@ void InventorySlot::Describe(Schema<InventorySlot>& schema) {
 void InventorySlot::SetItem(KVPair stock) {
     node->SetName(ToText(stock.key));
     itemIcon->SetPicture(Goods::IconOf(stock.key));
-    text_Qty->SetText(Goods::Count(stock.value));
+    text_Qty->SetText(AmountLabel(stock.value));
 }
 
 void UIItem::Describe(Schema<UIItem>& schema) {
@@ -181,6 +184,7 @@ void UIItem::UseItem() {
             (index == Item::TrainingTicket ? SDB::isGuideTraining : SDB::isGuideEvent) = true;
             screens.UIBottom->ShowBottomGuideFX("BATTLE");
             break;
+        default: break;
     }
 }
 
@@ -191,7 +195,7 @@ void UIItem::ShowInfo() {
 // ---- Selling
 
 int UIItem::GetSellPrice(int index) {
-    return SDB::dbHelper->dicResources.At(index)->value_Coin / 10;
+    return SDB::dbHelper->dicResources.At(index)->value_Coin / ValuePerSoldCoin;
 }
 
 void UIItem::SetSellQty(int qty) {

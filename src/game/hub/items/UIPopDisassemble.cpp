@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/records/SO_Resources.h"
 #include "game/core/ui/HoldToRepeat.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/StackPanel.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/shop/store/Goods.h"
@@ -39,7 +40,7 @@ int UIPopDisassemble::InStock() const {
 void UIPopDisassemble::Choose(int qty) {
     tempUseQty = qty;
     text_InvenQty->SetText(fmt::format("{} / {}", qty, InStock()));
-    text_ResultQty->SetText(Goods::Count(qty * exRate));
+    text_ResultQty->SetText(AmountLabel(qty * exRate));
 }
 
 void UIPopDisassemble::OnDownPlusEXP() {

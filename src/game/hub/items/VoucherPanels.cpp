@@ -79,7 +79,8 @@ void UIEquipVoucherPanel::GrantChoice(Tables&) const {
 // ---- Agents
 
 int UIAgentVoucherPanel::Shards() const {
-    return choice <= Agent::XIS ? 90 : 70;
+    constexpr int OfEarlyAgent = 90, OfLateAgent = 70;
+    return choice <= Agent::XIS ? OfEarlyAgent : OfLateAgent;
 }
 
 int UIAgentVoucherPanel::Voucher() const {

@@ -4,7 +4,7 @@
 #include "game/core/ui/StackButton.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
-#include "game/hub/lobby/Pointers.h"
+#include "game/hub/dialog/Pointers.h"
 #include "game/hub/widgets/FXTwinkle.h"
 #include "game/run/GameManager.h"
 

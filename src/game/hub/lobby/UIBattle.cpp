@@ -3,7 +3,7 @@
 #include "game/core/ui/StackButton.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
-#include "game/hub/lobby/Pointers.h"
+#include "game/hub/dialog/Pointers.h"
 #include "game/hub/lobby/StoryProgress.h"
 #include "game/hub/lobby/UISpecial.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
-#include "game/hub/lobby/Pointers.h"
+#include "game/hub/dialog/Pointers.h"
 #include "game/hub/lobby/StoryProgress.h"
 
 REGISTER_CLASS(UIPortal);

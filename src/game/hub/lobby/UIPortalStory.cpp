@@ -4,10 +4,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/Platform.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
+#include "game/hub/dialog/Pointers.h"
 #include "game/hub/items/Entity_Reward.h"
-#include "game/hub/lobby/Pointers.h"
 #include "game/hub/lobby/StoryProgress.h"
 #include "game/hub/stages/Entity_Stage.h"
 #include "game/hub/stages/Entity_Sub_Mission.h"
@@ -92,9 +93,9 @@ void UIPortalStory::OnToggleStory(Toggle& row) {
 void UIPortalStory::SetDetail() {
     const StageInfo& info = InfoOf(indexStory);
     text_Title->SetText(StageLabel(SDB::SavedStoryChapter, indexStory) + " " + SDB::GetLang(info.title));
-    text_EnnemyLV->SetText("LV. " + ToText(info.LoadEnemyLV));
+    text_EnnemyLV->SetText(LevelLabel(info.LoadEnemyLV));
     text_Desc->SetText(SDB::GetLang(info.desc));
-    text_EnergyCost->SetText("X " + ToText(info.energyCost));
+    text_EnergyCost->SetText(AmountLabel(info.energyCost));
     img_MapType->SetPicture(SDB::dbHelper->dicMap.At(info.mapIndex)->icon);
     for (const Ref<Entity_Sub_Mission>& goal : sub_MissionList) goal->CheckSubMissionClear(false);
 

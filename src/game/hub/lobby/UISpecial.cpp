@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
-#include "game/hub/UIManager.h"
-#include "game/hub/lobby/Pointers.h"
+#include "game/hub/dialog/Pointers.h"
 
 REGISTER_CLASS(UISpecial);
 
@@ -29,10 +29,8 @@ void UISpecial::Describe(Schema<UISpecial>& schema) {
 void UISpecial::OnShow() {
     for (const Ref<Toggle>& tab : specialTabList) tab->SetOn(false);
     specialTabList[indexTab]->SetOn(true);
-    if (SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Tower))
-        SDB::UM->ShowGuideFX(Pointer::Tower, Training_ButtonList[TowerButton]);
-    if (SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Shop))
-        SDB::UM->ShowGuideFX(Pointer::CrushBox, Training_ButtonList[CrushBoxButton]);
+    PointIfDue({GuideMission::Tower}, Pointer::Tower, Training_ButtonList[TowerButton]);
+    PointIfDue({GuideMission::Shop}, Pointer::CrushBox, Training_ButtonList[CrushBoxButton]);
 }
 
 void UISpecial::TabControl(Toggle& tab) {
@@ -48,5 +46,5 @@ void UISpecial::ShowTicket() {
     if (!TicketOfTab.HasIndex(indexTab)) return;
     const int ticket = TicketOfTab[indexTab];
     img_Ticket->SetPicture(SDB::dbHelper->dicResources.At(ticket)->icon);
-    img_Ticket->node->GetInChildren<Text>()->SetText("X " + ToText(SDB::dbHelper->GetInvenQty(ticket)));
+    img_Ticket->node->GetInChildren<Text>()->SetText(AmountLabel(SDB::dbHelper->GetInvenQty(ticket)));
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 
 REGISTER_CLASS(Cell_Mission);
@@ -29,7 +30,7 @@ void Cell_Mission::SetCellMission(const Mission& mission, std::function<void()> 
     text_MissionQty->SetText(fmt::format("{} / {}", progress, goal));
     slider_Progress->SetValue(static_cast<float>(progress) / static_cast<float>(goal));
     img_Reward->SetPicture(db.dicResources.At(mission.RewardList[0].key)->icon);
-    text_RewardQty->SetText("X " + ToText(mission.RewardList[0].value));
+    text_RewardQty->SetText(AmountLabel(mission.RewardList[0].value));
 
     const bool isComplete = state == MissionState::Complete;
     button_Get->SetInteractable(isComplete);

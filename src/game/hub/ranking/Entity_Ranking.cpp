@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/ranking/Scores.h"
 
@@ -29,7 +30,7 @@ void Entity_Ranking::SetEntity(const std::string& stageKey, const KVPairs& entry
 
 void Entity_Ranking::SetResult(const std::string& score, int seconds) {
     text_Score->SetText(score);
-    text_Time->SetText(fmt::format("{:02} : {:02}", seconds / 60, seconds % 60));
+    text_Time->SetText(MinutesAndSeconds(seconds));
 }
 
 void Entity_RankingReward::Describe(Schema<Entity_RankingReward>& schema) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 
 REGISTER_CLASS(Entity_SC_Rank);
@@ -20,7 +21,7 @@ void Entity_SC_Rank::Describe(Schema<Entity_SC_Rank>& schema) {
 
 void Entity_SC_Rank::SetSCEntity(const StageInfo& stage) {
     const DBHelper& db = *SDB::dbHelper;
-    text_LV->SetText("LV. " + ToText(stage.LoadEnemyLV));
+    text_LV->SetText(LevelLabel(stage.LoadEnemyLV));
     for (int slot = 0; slot < EnemyList.Count(); ++slot)
         EnemyList[slot]->SetPicture(
             stage.LoadEnemyList.HasIndex(slot)

@@ -6,9 +6,10 @@
 #include "engine/ui/Toggle.h"
 #include "game/combat/actor/FlagControl.h"
 #include "game/combat/player/Player.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
-#include "game/hub/lobby/Pointers.h"
+#include "game/hub/dialog/Pointers.h"
 #include "game/hub/simulation/Entity_SC_Rank.h"
 #include "game/hub/top/UITOP.h"
 #include "game/run/GameManager.h"
@@ -59,8 +60,7 @@ void SimulationSetting::OnCreate() {
 void SimulationSetting::OnShow() {
     InitSimulationSetting();
     anim->SetTrigger("RANK_SHOW");
-    if (SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Simulation))
-        SDB::UM->ShowGuideFX(Pointer::StartSimulation, Button_SC_Start->node);
+    PointIfDue({GuideMission::Simulation}, Pointer::StartSimulation, Button_SC_Start->node);
 }
 
 void SimulationSetting::OnDestroy() {
@@ -77,7 +77,7 @@ void SimulationSetting::InitSimulationSetting() {
 
 void SimulationSetting::SetSimulationProfile() {
     img_Profile->SetPicture(SDB::dbHelper->GetSelectedAgentData().icon_ProfileFull);
-    text_EnergyCost->SetText("X " + ToText(SDB::cStageInfo->energyCost));
+    text_EnergyCost->SetText(AmountLabel(SDB::cStageInfo->energyCost));
     Button_SC_Start->SetInteractable(true);
 }
 

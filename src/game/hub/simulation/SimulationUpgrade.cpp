@@ -2,10 +2,11 @@
 #include "base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/ui/StackPanel.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/simulation/SimulationSetting.h"
 #include "game/shop/agents/Entity_Resource.h"
+#include "game/shop/agents/Prices.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool CanUpgrade() {
 }  // namespace
 
 void SimulationSetting::SetSimulationLV() {
-    text_LV->SetText("LV. " + ToText(SDB::dbHelper->GetSCLV()));
+    text_LV->SetText(LevelLabel(SDB::dbHelper->GetSCLV()));
     text_Upgrade->SetKey("SC_UPGRADE");
     button_Upgrade->SetInteractable(CanUpgrade());
     if (SDB::dbHelper->CheckIsUpgrade()) Refresh_Upgrade();
@@ -26,10 +27,8 @@ void SimulationSetting::SetSimulationLV() {
 
 void SimulationSetting::SetResources() {
     const List<ResourcesData> price = CanUpgrade() ? NextStage().resourceList : List<ResourcesData>();
-    for (int slot = 0; slot < ResourceList.Count(); ++slot) {
-        ResourceList[slot]->node->SetShown(price.HasIndex(slot));
-        if (price.HasIndex(slot)) ResourceList[slot]->SetEntity(price[slot].index, price[slot].GetQty(), false);
-    }
+    for (int slot = 0; slot < ResourceList.Count(); ++slot) ResourceList[slot]->node->SetShown(price.HasIndex(slot));
+    ShowPrice(ResourceList, price);
 }
 
 Task<> SimulationSetting::UpgradeBegin() {
@@ -41,8 +40,7 @@ Task<> SimulationSetting::UpgradeBegin() {
 
     if (CanUpgrade()) {
         const StageInfo& stage = NextStage();
-        if (!db.CheckResources(stage.resourceList)) co_return SDB::SP->AddSPanel(SDB::GetLang("NEED_MORE"));
-        for (const ResourcesData& cost : stage.resourceList) db.CostResource(cost.index, cost.GetQty());
+        if (!PayOrRefuse(stage.resourceList)) co_return;
         db.SetSCFinishTime(now + stage.refClearTime);
         db.SetIsUpgrade("1");
         co_await db.SaveOrReport(tables);

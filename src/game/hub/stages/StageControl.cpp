@@ -5,13 +5,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/StackPanel.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/data/gateway/BackendManager.h"
-#include "game/hub/UIManager.h"
-#include "game/hub/lobby/Pointers.h"
+#include "game/hub/dialog/Pointers.h"
 #include "game/hub/ranking/Scores.h"
 #include "game/hub/ranking/UIPopRanking.h"
+#include "game/run/RunCost.h"
 
 REGISTER_CLASS(StageControl);
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr float ClosedOpacity = 0.3f;
 constexpr float GuideDelay = 0.2f;
-constexpr int TowerTickets = 2;
 
 // The achievement that counts a tab's cleared grades.
 std::optional<int> GradeMission(StageType type, int tab) {
@@ -76,7 +76,7 @@ void StageControl::OnShow() {
         CheckUnlockTab();
     }
     ShowTab();
-    text_Ticket->SetText("X " + ToText(SDB::dbHelper->GetInvenQty(Ticket())));
+    text_Ticket->SetText(AmountLabel(SDB::dbHelper->GetInvenQty(Ticket())));
     if (IsTower()) OnEnableLegend();
     CallLater("CheckGuide", GuideDelay, [this] { CheckGuide(); });
 }
@@ -103,7 +103,7 @@ void StageControl::SetStatgeList() {
                                            ? ToText(reward.qty_Min)
                                            : fmt::format("{} ~ {}", reward.qty_Min, reward.qty_Max));
         if (stageImage.HasIndex(grade)) stageImage[grade]->SetPicture(stage.sprite);
-        if (levelTextList.HasIndex(grade)) levelTextList[grade]->SetText("LV. " + ToText(stage.LoadEnemyLV));
+        if (levelTextList.HasIndex(grade)) levelTextList[grade]->SetText(LevelLabel(stage.LoadEnemyLV));
     }
 }
 
@@ -135,7 +135,8 @@ void StageControl::CheckUnlockRank() {
 }
 
 bool StageControl::CheckTicket() const {
-    return SDB::dbHelper->GetInvenQty(Ticket()) >= (IsTower() ? TowerTickets : 1);
+    const int needed = indexGroup == Training ? RunCost::TrainingTickets(Record().stageType) : RunCost::EventTickets;
+    return SDB::dbHelper->GetInvenQty(Ticket()) >= needed;
 }
 
 void StageControl::OnLoadStage(Button& button) {
@@ -146,10 +147,8 @@ void StageControl::OnLoadStage(Button& button) {
 
 void StageControl::CheckGuide() {
     if (!IsActive()) return;
-    if (GuideButton && SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Tower))
-        SDB::UM->ShowGuideFX(Pointer::StartTower, GuideButton);
-    if (SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Shop))
-        SDB::UM->ShowGuideFX(Pointer::FirstGrade, buttonList[0]->node);
+    if (GuideButton) PointIfDue({GuideMission::Tower}, Pointer::StartTower, GuideButton);
+    PointIfDue({GuideMission::Shop}, Pointer::FirstGrade, buttonList[0]->node);
 }
 
 void StageControl::OnTogglePanel(Toggle& tab) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/combat/actor/Damage.h"
 #include "game/data/facade/DBHelper.h"
 
 REGISTER_CLASS(AgentSelectPanel);
@@ -78,10 +79,9 @@ void Entity_ToggleAgent::SetEntity_ToggleAgent(int agent, int map) {
     CheckElementSW(map);
 }
 
-// Each element beats the next in the cycle.
 void Entity_ToggleAgent::CheckElementSW(int map) {
     const int own = SDB::dbHelper->soPlayableInfo[indexAgent]->characterOriginalData.ELEMENT_INDEX;
-    const int stepsToMap = (DBHelper::ConvertMapToElementIndex(map) - own + Element::Count) % Element::Count;
-    ElementUp->SetShown(stepsToMap == 1);
-    ElementDown->SetShown(stepsToMap == Element::Count - 1);
+    const Matchup matchup = MatchupOf(own, DBHelper::ConvertMapToElementIndex(map));
+    ElementUp->SetShown(matchup == Matchup::Weak);
+    ElementDown->SetShown(matchup == Matchup::Resist);
 }

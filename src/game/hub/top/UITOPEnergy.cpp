@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "engine/ui/Text.h"
 #include "game/core/hub/DateText.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/PopControl.h"
 #include "game/core/ui/StackPanel.h"
 #include "game/data/facade/DBHelper.h"
@@ -23,7 +24,7 @@ void UITOP::SetEnergy() {
 
 void UITOP::SetCountDown(int seconds) {
     timeCounter = seconds;
-    text_EnergyTime->SetText(fmt::format("{:02} : {:02}", seconds / 60, seconds % 60));
+    text_EnergyTime->SetText(MinutesAndSeconds(seconds));
     SetEnergy();
 }
 

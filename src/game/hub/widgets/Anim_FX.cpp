@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 
 REGISTER_CLASS(Anim_FX);
 
@@ -36,7 +37,7 @@ void Anim_FX::RestartSideFX() {
     FindParts();
     const bool isRepeat = node->IsShown();
     count = isRepeat ? count + 1 : 1;
-    text_Count->SetText(isRepeat ? "X " + ToText(count) : "");
+    text_Count->SetText(isRepeat ? AmountLabel(count) : "");
     if (!isRepeat) RestartFX();
 }
 

@@ -131,8 +131,8 @@ void aRoom::CheckRoomStartCombat() {
 int aRoom::DrawWaveSize() const {
     constexpr float BonusPerTile = 0.15f;
     constexpr int SmallestBonus = 6;
-    const int fewest = SDB::GetEnemyQty() - 3;
-    const int count = Random::Between(fewest, SDB::GetEnemyQty() + 2);
+    constexpr int MostBelow = 3, MostAbove = 2;
+    const int count = Random::Between(SDB::GetEnemyQty() - MostBelow, SDB::GetEnemyQty() + MostAbove);
     const int bonus = RoundToInt(float(roomValue.roomSize.x + roomValue.roomSize.y) * BonusPerTile);
     return std::clamp(count + (bonus >= SmallestBonus ? bonus : 0), SmallestWave, LargestWave);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/Platform.h"
 #include "game/core/services/TimeScaler.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/StackPanel.h"
 #include "game/data/ads/AdsManager.h"
 #include "game/data/facade/DBHelper.h"
@@ -39,7 +40,7 @@ struct Progress {
 void ShowProgress(const Progress& progress, Text& level, Text& gain, Text& percent, Slider& bar) {
     const bool isClear = SDB::GM->LM->isClear;
     const int unpaid = isClear && !SDB::GM->IsRewardPaid() ? progress.gain : 0;
-    level.SetText(fmt::format("LV. {}", progress.level));
+    level.SetText(LevelLabel(progress.level));
     gain.SetText(isClear ? fmt::format("EXP + {}", progress.gain) : "EXP");
     percent.SetText(fmt::format("{}%", 100LL * progress.experience / progress.required));
     bar.SetValue(static_cast<float>(progress.experience + unpaid) / static_cast<float>(progress.required));

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/combat/player/Player.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/run/GameManager.h"
 #include "game/run/LogManager.h"
@@ -56,7 +57,7 @@ void WaveResultPanel::SetWaveList() {
     } else {
         text_CountDown->SetText("NEXT\r\nWAVE");
     }
-    text_Energy->SetText(fmt::format("X {}", SDB::dbHelper->GetAccountEnergy()));
+    text_Energy->SetText(AmountLabel(SDB::dbHelper->GetAccountEnergy()));
     text_EnergyCost->SetText(fmt::format("-{}", SDB::cStageInfo->energyCost));
     text_Wave->SetText(ToText(SDB::GM->LM->rewardWave));
     C_Reward->SetRewards(SDB::GM->LM->dicReward);
@@ -78,7 +79,7 @@ void WaveResultPanel::OnGo() {
     HideWaveResult();
 }
 
-void WaveResultPanel::OnStop() {
+void WaveResultPanel::OnStop() {  // NOLINT(bugprone-virtual-near-miss)
     if (IsPlayerDead()) return;
     SetButtonsUsable(false);
     SDB::GM->ClearGame();

@@ -15,7 +15,7 @@ public:
     void ShowWaveResult();
     void HideWaveResult();
     void OnGo();
-    void OnStop();
+    void OnStop();  // NOLINT(bugprone-virtual-near-miss): a button, not OnStep
 
 private:
     static constexpr int CountDownSeconds = 3;

@@ -6,25 +6,18 @@
 #include "game/combat/actor/EquipmentControl.h"
 #include "game/combat/player/Player.h"
 #include "game/core/hub/MissionIds.h"
-#include "game/core/ui/PopControl.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
-#include "game/hub/widgets/FXTwinkle.h"
+#include "game/hub/dialog/Pointers.h"
 #include "game/run/GameManager.h"
-#include "game/shop/agents/AgentScreens.h"
 #include "game/shop/agents/Entity_Resource.h"
-#include "game/shop/agents/Pointers.h"
+#include "game/shop/agents/Prices.h"
 
 REGISTER_CLASS(CharacterEquipment);
 
 namespace {
 
-constexpr int DevelopmentTwinkle = 9, UpgradeTwinkle = 10;
 constexpr const char* FullyUpgraded = "MAXIUM UPGRADE";
-
-const SO_Equipment& RecordOf(int key) {
-    return *SDB::dbHelper->dicEquipment[key];
-}
 
 std::string GetEquipmentTitle(const SO_Equipment& record) {
     const std::string title = SDB::GetLang(record.Title);
@@ -37,24 +30,8 @@ std::string ValueText(const SO_Equipment& record, int grade) {
     return "+" + ToText(record.valueList[grade] * (isPercentAlready ? 1 : 100)) + "%";
 }
 
-std::string Refusal(bool applies, const char* key, const char* ending = "\n") {
-    return applies ? SDB::GetLang(key) + ending : "";
-}
-
-// Shows the refusals, if there are any.
-bool IsAllowed(const std::string& refusals) {
-    if (!refusals.empty())
-        SDB::POP->Pop({.str_Title = SDB::GetLang("NOTI_TITLE"), .str_Desc = refusals, .UA_CANCEL = PopControl::Empty});
-    return refusals.empty();
-}
-
-Tables TablesOf(int agent) {
-    return {Table::MONEY, Table::INVEN, Table::AgentInfo(agent), Table::AgentEquip(agent)};
-}
-
 Task<> SaveWornEquipment(DBHelper& data, int agent) {
-    if (co_await data.SaveDBTableAsync(Table::AgentEquip(agent)) == SDB::error)
-        data.ShowSyncManager({Table::AgentEquip(agent)});
+    co_await data.SaveTableOrReport(Table::AgentEquip(agent));
     data.delegateRefreshUI.Fire();
 }
 
@@ -102,6 +79,10 @@ void CharacterEquipment::Describe(Schema<CharacterEquipment>& schema) {
         .Operation("EquipmentList", &CharacterEquipment::EquipmentList)
         .Operation("Development", &CharacterEquipment::Development)
         .Operation("Upgrade", &CharacterEquipment::Upgrade);
+}
+
+const SO_Equipment& CharacterEquipment::RecordOf(int key) {
+    return *SDB::dbHelper->dicEquipment[key];
 }
 
 void CharacterEquipment::OnShow() {
@@ -243,61 +224,4 @@ void CharacterEquipment::AdvanceGuide(GuideStep from, GuideStep to, int indexGui
     if (guideStep != from) return;
     guideStep = to;
     SDB::UM->ShowGuideFX(indexGuide, target);
-}
-
-std::string CharacterEquipment::CheckDevelopment() const {
-    DBHelper& data = *SDB::dbHelper;
-    const int key = SelectedKey();
-    return Refusal(characterRank < RecordOf(key).indexMinRank, "NEED_RANK") +
-           Refusal(data.GetEquipmentGrade(key - 1) < RecordOf(key - 1).indexMaxGrade, "NEED_UP") +
-           Refusal(!data.CheckResources(RecordOf(key).ResourcesDev), "NEED_MORE", "");
-}
-
-std::string CharacterEquipment::CheckUpgrade() const {
-    const SO_Equipment& record = RecordOf(SelectedKey());
-    const int grade = SDB::dbHelper->GetEquipmentGrade(SelectedKey());
-    return Refusal(characterRank < std::min(grade + 1, record.indexMaxGrade), "NEED_RANK") +
-           Refusal(grade >= record.indexMaxGrade, "MAXUP") +
-           Refusal(!SDB::dbHelper->CheckResources(record.GetResourcesUp(grade)), "NEED_MORE", "");
-}
-
-// Whether the step may go ahead: the tables are fresh, and the selected piece is still what it was at the tap.
-Task<bool> CharacterEquipment::LoadTables() {
-    DBHelper& data = *SDB::dbHelper;
-    const int key = SelectedKey();
-    const int status = data.GetEquipmentStatus(key);
-    // The load would put the stored row over what was chosen here.
-    if (std::exchange(indexDirty, 0) > 0 && !co_await data.SaveOrReport({Table::AgentEquip(agent)})) co_return false;
-    if (!co_await data.LoadOrReport(TablesOf(agent))) co_return false;
-    co_return data.GetSelectedAgentIndex() == agent&& SelectedKey() == key&& data.GetEquipmentStatus(key) == status;
-}
-
-Task<> CharacterEquipment::Development() {
-    if (!co_await LoadTables() || !IsAllowed(CheckDevelopment())) co_return;
-    DBHelper& data = *SDB::dbHelper;
-    const int key = SelectedKey();
-    PayOrRefuse(RecordOf(key).ResourcesDev);
-    data.SetEquipmentStatus(key, EquipStatus::Developed);
-    data.SetEquipmentStatus(key + 1, EquipStatus::Developable);
-    data.SetEquippedKey(slotEquippedIndex, slotEquipListIndex);
-    co_await SaveAndRefresh(DevelopmentTwinkle);
-}
-
-Task<> CharacterEquipment::Upgrade() {
-    if (!co_await LoadTables() || !IsAllowed(CheckUpgrade())) co_return;
-    DBHelper& data = *SDB::dbHelper;
-    const int key = SelectedKey();
-    PayOrRefuse(RecordOf(key).GetResourcesUp(data.GetEquipmentGrade(key)));
-    data.SetEquipmentStatus(key, data.GetEquipmentStatus(key) + 1);
-    co_await SaveAndRefresh(UpgradeTwinkle);
-    AdvanceGuide(GuideStep::Upgrade, GuideStep::ChooseTier, Pointer::NextTier, tierCells[1].toggle->node);
-}
-
-Task<> CharacterEquipment::SaveAndRefresh(int indexTwinkle) {
-    co_await SDB::dbHelper->SaveOrReport(TablesOf(agent));
-    if (!IsActive()) co_return;
-    for (const Cell* cell : {&slotCells[slotEquippedIndex], &tierCells[slotEquipListIndex]})
-        cell->star->node->GetInChildren<FXTwinkle>(Hidden::Include)->StartTwinkle(indexTwinkle);
-    SetEquipmentList(slotEquippedIndex);
-    for (int slot = 0; slot < slotCells.Count(); ++slot) CheckEquipSlotMark(slot);
 }

@@ -8,9 +8,10 @@ class Entity_Resource;
 class Image;
 class Text;
 class Toggle;
+struct SO_Equipment;
 
 // The selected agent's five slots: which tier of each it wears, developing the next tier and upgrading a tier's grade.
-// The two paid steps are saved at once; a change of what is worn is saved when the screen is left.
+// The two paid steps (CharacterEquipmentSteps.cpp) are saved at once; a change of what is worn when the screen is left.
 class CharacterEquipment : public UI {
 public:
     static void Describe(Schema<CharacterEquipment>& schema);
@@ -43,6 +44,8 @@ private:
     };
 
     enum class GuideStep { None, ChooseSlot, Upgrade, ChooseTier };
+
+    static const SO_Equipment& RecordOf(int key);
 
     void OnShow() override;
     void OnHide() override;

@@ -6,9 +6,9 @@
 #include "game/combat/player/Player.h"
 #include "game/core/hub/MissionIds.h"
 #include "game/data/facade/DBHelper.h"
+#include "game/hub/dialog/Pointers.h"
 #include "game/run/GameManager.h"
-#include "game/shop/agents/AgentScreens.h"
-#include "game/shop/agents/Pointers.h"
+#include "game/shop/agents/StatTexts.h"
 
 REGISTER_CLASS(CharacterMenu);
 

@@ -6,15 +6,17 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/hub/MissionIds.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/StackButton.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
+#include "game/hub/dialog/Pointers.h"
 #include "game/hub/lobby/UIBOTTOM.h"
 #include "game/hub/widgets/Anim_FX.h"
 #include "game/run/GameManager.h"
-#include "game/shop/agents/AgentScreens.h"
 #include "game/shop/agents/Entity_Character.h"
-#include "game/shop/agents/Pointers.h"
+#include "game/shop/agents/Prices.h"
+#include "game/shop/agents/StatTexts.h"
 
 REGISTER_CLASS(CharacterSelect);
 
@@ -95,7 +97,7 @@ void CharacterSelect::SetSummary() {
     const int level = SDB::dbHelper->GetAgentLV(selectedCharacterIndex);
     img_Profile->SetPicture(row.icon_Profile);
     text_Name->SetText(info.Name);
-    text_LV->SetText("LV. " + ToText(level));
+    text_LV->SetText(LevelLabel(level));
     text_ATK->SetText(CeilingText(row.ATK * level + info.characterOriginalData.ATK));
     text_DEF->SetText(CeilingText(row.DEF) + "%");
     text_VITAL->SetText(CeilingText(row.VITAL * level));

@@ -7,11 +7,12 @@
 #include "game/core/ui/StackButton.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
+#include "game/hub/dialog/Pointers.h"
 #include "game/hub/lobby/UIBOTTOM.h"
 #include "game/hub/widgets/Anim_FX.h"
-#include "game/shop/agents/AgentScreens.h"
 #include "game/shop/agents/Entity_Resource.h"
-#include "game/shop/agents/Pointers.h"
+#include "game/shop/agents/Prices.h"
+#include "game/shop/agents/StatTexts.h"
 
 REGISTER_CLASS(CharacterUpgrade);
 

@@ -5,17 +5,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/hub/MissionIds.h"
 #include "game/core/ui/HoldToRepeat.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
-#include "game/shop/agents/AgentScreens.h"
-#include "game/shop/agents/Pointers.h"
+#include "game/hub/dialog/Pointers.h"
 
 REGISTER_CLASS(Pop_EXP);
-
-namespace {
-
-constexpr int ExperiencePerItem = 10000;
-
-}  // namespace
 
 void Pop_EXP::Describe(Schema<Pop_EXP>& schema) {
     schema.Field("icon_Profile", &Pop_EXP::icon_Profile)
@@ -54,11 +48,11 @@ void Pop_EXP::SetEXP() {
 void Pop_EXP::SetTempEXP() {
     const int cRequireEXP = DBHelper::GetRequireEXP(cLV);
     const float percent = Clamp01(static_cast<float>(cEXP) / static_cast<float>(cRequireEXP));
-    text_InvenQty->SetText("X " + ToText(SDB::dbHelper->GetInvenQty(Item::Experience) - tempUseQty));
+    text_InvenQty->SetText(AmountLabel(SDB::dbHelper->GetInvenQty(Item::Experience) - tempUseQty));
     slider_EXP->SetValue(percent);
     text_PercentEXP->SetText(ToText(FloorToInt(percent * 100)) + "%");
     text_EXP->SetText(fmt::format("{} / {}", cEXP, cRequireEXP));
-    text_LV->SetText("LV. " + ToText(cLV));
+    text_LV->SetText(LevelLabel(cLV));
 }
 
 void Pop_EXP::AddEXP(int amount) {

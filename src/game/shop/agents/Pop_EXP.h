@@ -10,6 +10,8 @@ class Text;
 // Feeds experience items to the selected agent. Everything is a preview until it is applied.
 class Pop_EXP : public Component {
 public:
+    static constexpr int ExperiencePerItem = 10000;
+
     static void Describe(Schema<Pop_EXP>& schema);
 
     void OnDownPlusEXP();

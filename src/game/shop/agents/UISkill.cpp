@@ -6,17 +6,17 @@
 #include "game/core/hub/MissionIds.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
-#include "game/shop/agents/AgentScreens.h"
+#include "game/hub/dialog/Pointers.h"
+#include "game/hub/widgets/FXTwinkle.h"
 #include "game/shop/agents/Entity_Resource.h"
 #include "game/shop/agents/Entity_Skill.h"
-#include "game/shop/agents/Pointers.h"
+#include "game/shop/agents/Prices.h"
 
 REGISTER_CLASS(UISkill);
 
 namespace {
 
 constexpr int RanksPerType = 7;
-constexpr int LevelTwinkle = 6, HalfTwinkle = 7, FullTwinkle = 8;
 constexpr Color NotReached{0.5f, 0.5f, 0.5f};
 
 // The tutorial takes this perk up to half.
@@ -154,9 +154,9 @@ Task<> UISkill::OnUpgrade() {
     const int level = before + 1;
     if (entry == entity_cSkill) SetSkill();
     if (isSaved)
-        entry->StartFX(level == MaxSkillLevel             ? FullTwinkle
-                       : level == Entity_Skill::HalfLevel ? HalfTwinkle
-                                                          : LevelTwinkle);
+        entry->StartFX(level == MaxSkillLevel             ? FXTwinkle::SkillMax
+                       : level == Entity_Skill::HalfLevel ? FXTwinkle::SkillHalf
+                                                          : FXTwinkle::SkillUp);
     if (isSaved && guideStep == GuideStep::Upgrade) {
         if (level < Entity_Skill::HalfLevel)
             SDB::UM->ShowGuideFX(Pointer::UpgradeSkillAgain, button_Upgrade->node);

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
 #include "game/hub/items/UIProb.h"
@@ -21,7 +22,16 @@ public:
             .Field("text_DataPiece", &UIShop_Old::text_DataPiece)
             .Field("text_Stack0", &UIShop_Old::text_Stack0)
             .Field("text_Stack1", &UIShop_Old::text_Stack1)
-            .Operation("TabControl", &UIShop_Old::TabControl);
+            .Field("uiProb", &UIShop_Old::uiProb)
+            .Field("uiProbEvent0", &UIShop_Old::uiProbEvent0)
+            .Field("uiProbEvent1", &UIShop_Old::uiProbEvent1)
+            .Field("uiAgentVoucherPanel", &UIShop_Old::uiAgentVoucherPanel)
+            .Operation("TabControl", &UIShop_Old::TabControl)
+            .Operation("SetEventPanel", &UIShop_Old::CheckEventStack)
+            .Operation("ShowSlotsPanel", &UIShop_Old::ShowSlotsPanel)
+            .Operation("ShowProb", &UIShop_Old::ShowProb)
+            .Operation("ShowProbEvent", &UIShop_Old::ShowProbEvent)
+            .Operation("ShowAgentVoucherPanel", &UIShop_Old::ShowAgentVoucherPanel);
     }
 
 private:
@@ -49,7 +59,7 @@ private:
         if (indexTab == ShopTab::Credit) return;
         if (indexTab == ShopTab::Catnip) UIShop_Catnip::SetEntityList();
         if (indexTab == ShopTab::Event) CheckEventStack();
-        text_DataPiece->SetText(Goods::Count(db.GetInvenQty(Item::DataPiece)));
+        text_DataPiece->SetText(AmountLabel(db.GetInvenQty(Item::DataPiece)));
 
         const List<Row>& rows = db.chartShopList[indexTab];
         const List<Ref<Entity_Shop_Old>> cList = shopSVList[indexTab]->GetAllInChildren<Entity_Shop_Old>();
@@ -66,9 +76,18 @@ private:
         }
     }
 
+    void ShowSlotsPanel(Ref<Node> panel) { panel->Show(); }
+    void ShowProb() { uiProb->Show(); }
+    void ShowAgentVoucherPanel() { uiAgentVoucherPanel->Show(); }
+    void ShowProbEvent(bool isEvent) {
+        uiProbEvent0->SetShown(!isEvent);
+        uiProbEvent1->SetShown(isEvent);
+    }
+
     List<Ref<Toggle>> shopTabList;
     List<Ref<Node>> shopSVList;
     Ref<Text> text_DataPiece, text_Stack0, text_Stack1;
+    Ref<Node> uiProb, uiProbEvent0, uiProbEvent1, uiAgentVoucherPanel;
     int indexTab = 0;
 };
 REGISTER_CLASS(UIShop_Old);

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/shop/store/Goods.h"
 
@@ -21,7 +22,7 @@ void Entity_Days::Describe(Schema<Entity_Days>& schema) {
 void Entity_Days::SetEntityDays(int indexReward, int indexQty, Status status) {
     img_icon->SetPicture(Goods::IconOf(indexReward));
     text_Name->SetText(SDB::GetItemTitle(indexReward));
-    text_Qty->SetText(" " + Goods::Count(indexQty));
+    text_Qty->SetText(" " + AmountLabel(indexQty));
     Check0->SetShown(status == Status::Claimed);
     Check1->SetShown(status == Status::Today);
     if (status == Status::Today) anim->SetTrigger("TODAY");

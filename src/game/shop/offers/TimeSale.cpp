@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/hub/DateText.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
 #include "game/shop/offers/Frame_PopPackage.h"
@@ -31,9 +32,9 @@ Task<> TimeSale::ReCountTime(int index) {
 Routine TimeSale::R_CountTime(int totalSec, int targetSec) {
     for (int left = targetSec - totalSec; left > 0; --left) {
         B_TS->Show();
-        text_Time->SetText(left > SDB::periodTS
-                               ? "NETWORK : ERROR"
-                               : fmt::format("{:02} : {:02} : {:02}", left / 3600, left % 3600 / 60, left % 60));
+        text_Time->SetText(left > SDB::periodTS ? "NETWORK : ERROR"
+                                                : fmt::format("{:02} : {}", left / DateTime::SecondsPerHour,
+                                                              MinutesAndSeconds(left % DateTime::SecondsPerHour)));
         co_await RealSeconds(1);
     }
     OnFinishedCount();

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/records/SO_Resources.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/widgets/FXTwinkle.h"
 #include "game/shop/store/Entity_Shop.h"
@@ -23,7 +24,7 @@ void Entity_CodexResult::ShowEntity(KVPair goods) {
     node->Show();
     icon->SetPicture(Goods::IconOf(goods.key));
     text_Name->SetText(SDB::GetItemTitle(goods.key));
-    text_Qty->SetText(Goods::Count(goods.value));
+    text_Qty->SetText(AmountLabel(goods.value));
     fx->StartTwinkle(SDB::dbHelper->dicResources.At(goods.key)->Grade);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/PopControl.h"
 #include "game/data/ads/AdsManager.h"
 #include "game/data/facade/DBHelper.h"
@@ -29,7 +30,7 @@ class Entity_Shop_Codex : public DrawEntry {
 
     void RefreshPrice() override {
         Entity_Shop::RefreshPrice();
-        text_Price->SetText(Goods::Count(Price().value) + (UsesKeys() ? fmt::format(" ({})", Keys()) : ""));
+        text_Price->SetText(AmountLabel(Price().value) + (UsesKeys() ? fmt::format(" ({})", Keys()) : ""));
     }
 };
 REGISTER_CLASS(Entity_Shop_Codex);

@@ -15,10 +15,6 @@ const Picture& IconOf(int resource) {
     return SDB::dbHelper->dicResources.At(resource)->icon;
 }
 
-std::string Count(int qty) {
-    return fmt::format("X {}", qty);
-}
-
 std::string Label(KVPair goods) {
     return fmt::format("{} X {}", SDB::GetItemTitle(goods.key), goods.value);
 }

@@ -12,8 +12,7 @@ namespace Goods {
 
 int Number(const Row& row, const std::string& column);
 const Picture& IconOf(int resource);
-// "X 5", and "Energy cell X 5".
-std::string Count(int qty);
+// "Energy cell X 5".
 std::string Label(KVPair goods);
 
 // Asks whether the player means to buy.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/StackButton.h"
 #include "game/core/ui/UIStack.h"
 #include "game/core/ui/UIStackManager.h"
@@ -29,7 +30,7 @@ void ShopScreen::Open() {
 }
 
 void ShopScreen::Refresh() {
-    if (text_PCOIN) text_PCOIN->SetText(Goods::Count(SDB::dbHelper->GetPCoin()));
+    if (text_PCOIN) text_PCOIN->SetText(AmountLabel(SDB::dbHelper->GetPCoin()));
 }
 
 void TabbedShop::Describe(Schema<TabbedShop>& schema) {

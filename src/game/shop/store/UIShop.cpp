@@ -1,11 +1,11 @@
 #include "game/shop/store/UIShop.h"
 
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/ads/AdsManager.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/run/GameManager.h"
 #include "game/shop/store/Entity_Shop.h"
-#include "game/shop/store/Goods.h"
 
 REGISTER_CLASS(UIShop);
 
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    void Refresh() override { text_DataPieceQty->SetText(Goods::Count(SDB::dbHelper->GetInvenQty(Item::DataPiece))); }
+    void Refresh() override { text_DataPieceQty->SetText(AmountLabel(SDB::dbHelper->GetInvenQty(Item::DataPiece))); }
 
     Ref<Text> text_DataPieceQty;
 };
@@ -72,7 +72,7 @@ void UIShop_Catnip::Describe(Schema<UIShop_Catnip>& schema) {
 void UIShop_Catnip::SetEntityList() {
     SDB::dbHelper->InitCatnipStoreList();
     UIShop::SetEntityList();
-    text_CatnipQty->SetText(Goods::Count(SDB::dbHelper->GetInvenQty(Item::Catnip)));
+    text_CatnipQty->SetText(AmountLabel(SDB::dbHelper->GetInvenQty(Item::Catnip)));
 }
 
 void UIShop_Catnip::RefreshCatnipStoreAds() {

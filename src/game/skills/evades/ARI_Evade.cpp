@@ -1,3 +1,4 @@
+#include "game/combat/actor/SkillValues.h"
 #include "game/combat/projectiles/Vortex.h"
 #include "game/skills/evades/EvadeSkill.h"
 
@@ -27,7 +28,8 @@ private:
 // Her counter leaves a storm behind.
 class ARI_Evade : public EvadeSkill {
     void OnCounterShown(Node& effect) override {
-        effect.Get<ARI_EvadeStorm>()->ActiveStorm(Owner->SkillValue(SkillLine::Evade, 1), *Owner);
+        effect.Get<ARI_EvadeStorm>()->ActiveStorm(Owner->SkillValue(SkillLine::Evade, EvadeValue::CounterReach),
+                                                  *Owner);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/actor/HitPoints.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/combat/elements/MGControl.h"
 #include "game/combat/skills/MotionTrail.h"
 #include "game/core/hub/SDB.h"
@@ -36,7 +37,7 @@ void EvadeSkill::TriggerSkill() {
     if (isCooldown) return;
     Owner->FC->CheckInvincible(true);
     Skill::TriggerSkill();
-    fCooldown = so_Skill->Cooldown - so_Skill->Cooldown * Owner->SkillValue(SkillLine::Evade, 3);
+    fCooldown = so_Skill->Cooldown - so_Skill->Cooldown * Owner->SkillValue(SkillLine::Evade, EvadeValue::CooldownCut);
     RestartRoutine("R_Evade", R_Evade());
 }
 
@@ -78,7 +79,8 @@ void EvadeSkill::SlowTime() const {
 void EvadeSkill::Blast() {
     Owner->anim->SetTrigger("COUNTER");
     SDB::UM->UICombat->Restart_SideFX(SideFX::COUNTER);
-    const float radius = Hit().impactRadius + Hit().impactRadius * Owner->SkillValue(SkillLine::Evade, 1);
+    const float radius =
+        Hit().impactRadius + Hit().impactRadius * Owner->SkillValue(SkillLine::Evade, EvadeValue::CounterReach);
     OnCounterShown(*ShowPooledEffect(0, Position() + Axis::Up * 0.5f, radius * scaleMulti));
     const auto targets = Physics::OverlapSphere(Position(), radius, so_Skill->layerMask);
     MGControl::Instance()->AddElement(Owner->SC->indexElement, *Owner, targets, HitAt::Attacker, radius * Hit().forceKB,

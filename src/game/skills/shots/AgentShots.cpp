@@ -3,14 +3,12 @@
 #include "engine/physics/Physics.h"
 #include "game/combat/actor/HitPoints.h"
 #include "game/combat/actor/LivingEntity.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/skills/shots/InstantProjectile.h"
 
 namespace {
 
-// The values of the basic attack.
-enum AttackValue { Force = 0, Mass = 2, Radius = 4 };
-
-float Value(const LivingEntity& owner, AttackValue k) {
+float Value(const LivingEntity& owner, int k) {
     return owner.SkillValue(SkillLine::Attack, k);
 }
 
@@ -27,9 +25,9 @@ public:
 
 private:
     void OnFired() override {
-        cExplosionForce = Value(*Owner, Force);
-        cMass = Value(*Owner, Mass);
-        cExplosionRadius = Value(*Owner, Radius) + addedRadius;
+        cExplosionForce = Value(*Owner, ShotValue::Force);
+        cMass = Value(*Owner, ShotValue::Mass);
+        cExplosionRadius = Value(*Owner, ShotValue::Radius) + addedRadius;
         ScaleBy(cExplosionRadius * sizeFactor);
     }
 
@@ -46,7 +44,7 @@ private:
 class ARI_Projectile : public Projectile {
     void OnFired() override {
         cMass = 6 * chargedTime;
-        cExplosionForce = Value(*Owner, Force);
+        cExplosionForce = Value(*Owner, ShotValue::Force);
         cExplosionRadius = 3 + 0.3f * chargedTime;
     }
 
@@ -54,7 +52,7 @@ class ARI_Projectile : public Projectile {
         CheckProjectile(targets, point, 0);
         ModifiedPSTime(isElement ? 1.5f : 0.3f);
         if (!isElement || !PS_ImpactChild) return;
-        StartVortex(Owner->SkillValue(SkillLine::Element, 4));
+        StartVortex(Owner->SkillValue(SkillLine::Element, ElementValue::Extent));
         AddElement(Element::Nature, targets, point);
     }
 };
@@ -70,9 +68,9 @@ private:
     static constexpr float Range = 100;
 
     void OnFired() override {
-        cExplosionForce = Value(*Owner, Force);
-        cMass = Value(*Owner, Mass);
-        cExplosionRadius = Value(*Owner, Radius) + addedRadius;
+        cExplosionForce = Value(*Owner, ShotValue::Force);
+        cMass = Value(*Owner, ShotValue::Mass);
+        cExplosionRadius = Value(*Owner, ShotValue::Radius) + addedRadius;
         ScaleBy(cExplosionRadius * 0.8f);
 
         const Vec3 muzzle = node->Position();
@@ -88,8 +86,8 @@ private:
 // A sweep before her hands, whose reach and push grow with the charge.
 class SELIN_Projectile : public InstantProjectile {
     void OnFired() override {
-        cMass = Value(*Owner, Mass);
-        cExplosionForce = Value(*Owner, Force) * 0.5f * chargedTime;
+        cMass = Value(*Owner, ShotValue::Mass);
+        cExplosionForce = Value(*Owner, ShotValue::Force) * 0.5f * chargedTime;
         cExplosionRadius = 3 + chargedTime;
 
         const auto targets = TargetsAhead();

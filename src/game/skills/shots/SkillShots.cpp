@@ -1,13 +1,19 @@
 // The shots of the agents' skills. All carry their element, whatever the roll.
 #include "game/combat/actor/HitPoints.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/combat/skills/Skill.h"
 #include "game/core/records/SO_Skill.h"
 #include "game/skills/shots/InstantProjectile.h"
 
 namespace {
 
+// The values of the two skills that their shots read.
+enum { Skill0Power = 1, SweepMultiplier = 2, Skill1Power = 3, Reach = 4 };
+
+constexpr float ShellWeight = 50;  // in basic shots
+
 float BasicMass(const LivingEntity& owner) {
-    return owner.SkillValue(SkillLine::Attack, 2);
+    return owner.SkillValue(SkillLine::Attack, ShotValue::Mass);
 }
 
 float Skill1Radius(const LivingEntity& owner) {
@@ -37,7 +43,7 @@ public:
 
 private:
     void OnFired() override {
-        cMass = BasicMass(*Owner) * 100;
+        cMass = BasicMass(*Owner) * 2 * ShellWeight;
         cExplosionForce = 0;
         cExplosionRadius = 5;
     }
@@ -49,9 +55,9 @@ public:
 
 private:
     void OnFired() override {
-        cMass = BasicMass(*Owner) * 50;
-        cExplosionForce = Owner->SkillValue(SkillLine::Skill0, 1) * 70;
-        cExplosionRadius = Owner->SkillValue(SkillLine::Skill0, 4);
+        cMass = BasicMass(*Owner) * ShellWeight;
+        cExplosionForce = Owner->SkillValue(SkillLine::Skill0, Skill0Power) * 70;
+        cExplosionRadius = Owner->SkillValue(SkillLine::Skill0, Reach);
         ScaleBy(std::max(0.25f * cExplosionRadius, 1.0f));
     }
 };
@@ -63,9 +69,9 @@ public:
 
 private:
     void OnFired() override {
-        cMass = BasicMass(*Owner) * 50;
-        cExplosionForce = Owner->SkillValue(SkillLine::Skill1, 3) * 50;
-        cExplosionRadius = Skill1Radius(*Owner) + Owner->SkillValue(SkillLine::Skill1, 4);
+        cMass = BasicMass(*Owner) * ShellWeight;
+        cExplosionForce = Owner->SkillValue(SkillLine::Skill1, Skill1Power) * 50;
+        cExplosionRadius = Skill1Radius(*Owner) + Owner->SkillValue(SkillLine::Skill1, Reach);
         ScaleBy(std::max(0.2f * cExplosionRadius, 1.0f));
     }
 };
@@ -76,8 +82,8 @@ public:
 
 private:
     void OnFired() override {
-        cMass = BasicMass(*Owner) * 50;
-        cExplosionForce = Owner->SkillValue(SkillLine::Skill0, 1) * 5;
+        cMass = BasicMass(*Owner) * ShellWeight;
+        cExplosionForce = Owner->SkillValue(SkillLine::Skill0, Skill0Power) * 5;
         cExplosionRadius = 3;
     }
 };
@@ -85,15 +91,15 @@ private:
 // Always leaves a vortex.
 class ARI_Skill1_Projectile : public Projectile {
     void OnFired() override {
-        cMass = BasicMass(*Owner) * 50;
+        cMass = BasicMass(*Owner) * ShellWeight;
         cExplosionForce = 0;
-        cExplosionRadius = Skill1Radius(*Owner) + Owner->SkillValue(SkillLine::Skill1, 4);
+        cExplosionRadius = Skill1Radius(*Owner) + Owner->SkillValue(SkillLine::Skill1, Reach);
     }
 
     void OnImpact(const List<Ref<Collider>>& targets, Vec3 point) override {
         CheckProjectile(targets, point, 1);
         ModifiedPSTime(1.5f);
-        StartVortex(Owner->SkillValue(SkillLine::Element, 4));
+        StartVortex(Owner->SkillValue(SkillLine::Element, ElementValue::Extent));
         AddElement(Element::Nature, targets, point);
     }
 };
@@ -101,9 +107,9 @@ class ARI_Skill1_Projectile : public Projectile {
 class SELIN_Skill1_Projectile : public InstantProjectile {
     void OnFired() override {
         cMass = BasicMass(*Owner);
-        cExplosionForce = Owner->SkillValue(SkillLine::Attack, 0);
+        cExplosionForce = Owner->SkillValue(SkillLine::Attack, ShotValue::Force);
         cExplosionRadius = Skill1Radius(*Owner);
-        skillMulti = Owner->SkillValue(SkillLine::Skill1, 2);  // the tower's perk raises only her blink
+        skillMulti = Owner->SkillValue(SkillLine::Skill1, SweepMultiplier);  // the tower's perk raises only her blink
 
         const auto targets = TargetsAhead();
         AddElement(Element::Lightning, targets, HitAt::Raised);

@@ -1,0 +1,17 @@
+// How the screens word a level, an amount and a time, the same in every language.
+#pragma once
+
+#include "base/Format.h"
+
+inline std::string LevelLabel(int level) {
+    return fmt::format("LV. {}", level);
+}
+
+inline std::string AmountLabel(int amount) {
+    return fmt::format("X {}", amount);
+}
+
+// The minutes go on past 59.
+inline std::string MinutesAndSeconds(int seconds) {
+    return fmt::format("{:02} : {:02}", seconds / 60, seconds % 60);
+}
