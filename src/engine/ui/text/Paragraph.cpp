@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::u32string_view ColorStart = U"[color=", ColorEnd = U"[/color]";
 constexpr std::u32string_view NeverStartLine =
-    U"、。，．！？：；）」』】〉》・ー…〜ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)]%";
-constexpr std::u32string_view NeverEndLine = U"（「『【〈《([";
+    U"、。，．！？：；）」』】〉》”・ー…⋯〜～ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)]%";
+constexpr std::u32string_view NeverEndLine = U"（「『【〈《“([";
 constexpr float Tolerance = 0.001f;
 
 // Japanese and Chinese are written without blanks. Korean has them, and breaks there.
