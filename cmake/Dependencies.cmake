@@ -19,3 +19,8 @@ target_link_libraries(recast INTERFACE Recast Detour DetourCrowd)
 
 add_library(soci INTERFACE)
 target_link_libraries(soci INTERFACE soci_core soci_sqlite3 soci_postgresql PkgConfig::sql)
+
+# SOCI's library does not export the type information that the check of virtual calls needs.
+if(ZORVEK_SANITIZERS MATCHES undefined)
+  target_compile_options(soci INTERFACE -fno-sanitize=vptr)
+endif()

@@ -21,6 +21,7 @@ constexpr int MostFaults = 5;
 constexpr double DeadEndSeconds = 150;
 constexpr float LongestDrag = 400;
 
+const List<std::string> Purses = {"COIN", "CREDIT", "PCOIN", "ENERGY"};
 const List<std::string> Texts = {"",
                                  " ",
                                  "a",
@@ -229,8 +230,7 @@ void Monkey::CheckForDeadEnd() {
 void Monkey::CheckBalances() {
     for (const std::string& table : {Table::MONEY, Table::USER, Table::INVEN})
         for (const auto& [column, value] : BDB::GetBDBClass(table)->Columns()) {
-            const bool isBalance =
-                table == Table::MONEY || column == "ENERGY" || (table == Table::INVEN && column.starts_with('R'));
+            const bool isBalance = Purses.Contains(column) || (table == Table::INVEN && column.starts_with('R'));
             if (isBalance && TryNumber(value).value_or(0) < 0)
                 throw std::runtime_error(fmt::format("{}.{} is {}", table, column, value));
         }
