@@ -2,8 +2,6 @@
 
 #include <ranges>
 
-#include <ranges>
-
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WorldText.h"

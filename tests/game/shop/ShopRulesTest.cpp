@@ -1,6 +1,8 @@
+#include "engine/ui/Text.h"
 #include "game/core/records/SO_Equipment.h"
 #include "game/hub/items/UIProb.h"
 #include "game/hub/items/VoucherPanels.h"
+#include "game/shop/offers/DaysPanel.h"
 #include "game/shop/offers/Entity_Package.h"
 #include "game/support/SignedInTest.h"
 
@@ -39,6 +41,16 @@ TEST_F(VoucherTest, ARankOneVoucherDevelopsAndTwiceUpgradesFourPiecesOfArmour) {
         for (const ResourcesData& part : price) expected[part.index] += 4 * part.qty_Max;
     for (const auto& [index, qty] : UIEquipVoucherPanel::MakeDicReward(1, 2)) granted[index] = qty;
     EXPECT_EQ(granted, expected);
+}
+
+using AttendanceTest = SignedInTest;
+
+TEST_F(AttendanceTest, ADayThatTheChartLacksIsBlank) {
+    const Ref<Node> gifts = Template("DailyGifts").Create(Make("<canvas/>"));
+    DB().chart7DaysList.assign(2, {Item::Coin, 5});
+    gifts->Get<DaysPanel>()->ShowDaysPanel();
+    EXPECT_EQ(gifts->FindNode("Days/1/Qty")->Get<Text>()->GetText(), " X 5");
+    EXPECT_EQ(gifts->FindNode("Days/2/Qty")->Get<Text>()->GetText(), "");
 }
 
 }  // namespace
