@@ -4,6 +4,7 @@
 #include <map>
 
 #include "apps/dev/Playthrough.h"
+#include "base/Format.h"
 #include "base/Random.h"
 
 // Uses the game roughly: taps, drags, types and fights at random while the service, the network and the clock
