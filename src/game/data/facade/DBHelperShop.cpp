@@ -99,6 +99,8 @@ void DBHelper::ClaimDailyReward(int days) {
 }
 
 void DBHelper::ClaimNewUserReward(int days) {
-    if (SDB::UM && SDB::UM->daysPanel_NewUser) SDB::UM->daysPanel_NewUser->ShowDaysPanel();
+    // The very first visit belongs to the briefing, which would lie over the panel.
+    const bool isBriefed = GetMissionStatus(MissionGroup::Guide, GuideMission::Briefing) != MissionState::Running;
+    if (isBriefed && SDB::UM && SDB::UM->daysPanel_NewUser) SDB::UM->daysPanel_NewUser->ShowDaysPanel();
     GrantDay(chartNewUserList, days);
 }
