@@ -20,6 +20,8 @@ std::multiset<std::string> MarksOf(const std::string& text) {
 
 void CheckAgainstEnglish(const Language& language) {
     const LanguageFile::Texts& english = Language::English().Texts();
+    for (const auto& [key, text] : english)
+        if (!language.Texts().contains(key)) Log::Error("{} lacks the text {}", language.id, key);
     for (const auto& [key, text] : language.Texts()) {
         const auto source = english.find(key);
         if (source == english.end()) {
