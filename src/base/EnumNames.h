@@ -26,6 +26,7 @@ inline constexpr auto Names = []<int... Index>(std::integer_sequence<int, Index.
     return std::array<std::string_view, Count>{Spelling<static_cast<Enum>(First + Index)>()...};
 }(std::make_integer_sequence<int, Count>());
 
+// Case, hyphens and underscores do not matter: "top-left" names TopLeft.
 std::optional<int> ValueOf(std::span<const std::string_view> names, std::string_view name);
 
 }  // namespace EnumDetail
@@ -35,11 +36,4 @@ template <class Enum>
 std::string_view EnumName(Enum value) {
     const int index = static_cast<int>(value) - EnumDetail::First;
     return index >= 0 && index < EnumDetail::Count ? EnumDetail::Names<Enum>[index] : std::string_view();
-}
-
-// Case, hyphens and underscores do not matter: "top-left" names TopLeft.
-template <class Enum>
-std::optional<Enum> EnumFromName(std::string_view name) {
-    const auto value = EnumDetail::ValueOf(EnumDetail::Names<Enum>, name);
-    return value ? std::optional(static_cast<Enum>(*value)) : std::nullopt;
 }

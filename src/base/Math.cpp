@@ -17,10 +17,6 @@ float AngleBetween(Vec3 a, Vec3 b) {
     return glm::degrees(std::acos(std::clamp(glm::dot(Normalized(a), Normalized(b)), -1.0f, 1.0f)));
 }
 
-float AngleDelta(float from, float to) {
-    return std::remainder(to - from, 360.0f);
-}
-
 Quat FromEuler(Vec3 degrees) {
     const Vec3 radians = glm::radians(degrees);
     return glm::angleAxis(radians.y, Axis::Up) * glm::angleAxis(radians.x, Axis::Right) *
@@ -42,11 +38,6 @@ Quat Facing(Vec3 direction, Vec3 up) {
     Vec3 right = Normalized(glm::cross(up, forward));
     if (IsZero(right)) right = std::abs(forward.x) < 0.9f ? Axis::Right : Axis::Forward;
     return glm::normalize(glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward)));
-}
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float degrees = glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(from, to)), 1.0f)));
-    return degrees <= maxDegrees ? to : Slerp(from, to, maxDegrees / degrees);
 }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {

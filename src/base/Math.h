@@ -98,8 +98,6 @@ inline Vec3 Level(Vec3 vector) {
 
 // 0 to 180; 0 when either is zero.
 float AngleBetween(Vec3 a, Vec3 b);
-// The shortest turn from one angle to another, -180 to 180.
-float AngleDelta(float from, float to);
 // The heading of a direction, -180 to 180.
 inline float YawOf(Vec3 direction) {
     return glm::degrees(std::atan2(direction.x, direction.z));
@@ -116,5 +114,4 @@ Quat FromEuler(Vec3 degrees);
 Vec3 ToEuler(Quat rotation);
 // The rotation whose forward is the direction; no rotation for a zero direction.
 Quat Facing(Vec3 direction, Vec3 up = Axis::Up);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);

@@ -23,7 +23,6 @@ public:
     bool FindPath(Vec3 end, NavPath& path) const;
 
     // A stopped agent brakes and keeps its destination.
-    bool IsStopped() const { return isStopped; }
     void SetStopped(bool value);
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = std::max(value, 0.0f); }

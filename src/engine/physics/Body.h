@@ -43,14 +43,9 @@ public:
     void SetGravity(bool hasGravity);
     bool Collides() const { return collides; }
     void SetCollides(bool isColliding);  // off: passes through everything, and no query finds it
-    Freeze GetFreeze() const { return freeze; }
     void SetFreeze(Freeze axes);
     float Mass() const { return mass; }
     void SetMass(float value);  // 0 is very light, never static
-    // No body tunnels. A swept one, as every shot should be, also waits for one step at the point where it first
-    // touches something, however slow it is, so that OnContact finds it there.
-    bool IsSwept() const { return swept; }
-    void SetSwept(bool isSwept) { swept = isSwept; }
 
     Vec3 Velocity() const { return velocity; }
     void SetVelocity(Vec3 value);
@@ -78,6 +73,8 @@ private:
     bool kinematic = false;
     bool gravity = true;
     bool collides = true;
+    // No body tunnels. A swept one, as every shot should be, also waits for one step at the point where it first
+    // touches something, however slow it is, so that OnContact finds it there.
     bool swept = false;
     Freeze freeze = Freeze::None;
     float mass = 1.0f;

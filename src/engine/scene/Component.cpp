@@ -7,8 +7,6 @@ namespace {
 
 Routine R_CallLater(float seconds, std::function<void()> call) {
     co_await Seconds(seconds);
-    Fiber* fiber = co_await ThisFiber();
-    fiber->Stop();  // so that the call no longer counts as pending while it runs
     call();
 }
 
@@ -81,10 +79,6 @@ void Component::CancelCall(std::string_view name) {
 
 void Component::CancelAllCalls() {
     Stop(Fiber::Kind::Call, std::nullopt);
-}
-
-bool Component::IsCallPending(std::string_view name) const {
-    return IsRunning(Fiber::Kind::Call, name);
 }
 
 void Component::Stop(Fiber::Kind kind, std::optional<std::string_view> name) {

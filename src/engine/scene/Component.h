@@ -45,7 +45,6 @@ public:
     void CallRepeating(std::string_view name, float firstAfter, float period, std::function<void()> call);
     void CancelCall(std::string_view name);
     void CancelAllCalls();
-    bool IsCallPending(std::string_view name) const;
 
     // Runs code on this component's behalf, logging what it throws.
     template <class Code>

@@ -96,10 +96,6 @@ void Node::SetParent(Ref<Node> newParent, Keep keep) {
     RefreshActivity();
 }
 
-int Node::SiblingIndex() const {
-    return parent->children.IndexOf(const_cast<Node*>(this));
-}
-
 void Node::SetSiblingIndex(int index) {
     List<Node*>& siblings = parent->children;
     siblings.Remove(this);

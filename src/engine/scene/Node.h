@@ -26,7 +26,6 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
     Layer GetLayer() const { return layer; }
     void SetLayer(Layer value);
     // Unique among the nodes of one engine.
@@ -61,7 +60,6 @@ public:
 
     enum class Keep { WorldPlacement, LocalPlacement };
     void SetParent(Ref<Node> newParent, Keep keep = Keep::WorldPlacement);
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
     // The node below this one at a path such as "Menu/Buy". Each name is the nearest of that name below the one before,

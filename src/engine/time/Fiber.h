@@ -74,16 +74,3 @@ constexpr Wait NextStep() {
 constexpr Wait EndOfFrame() {
     return {Wait::For::EndOfFrame};
 }
-
-// `co_await ThisFiber()` gives the running fiber without waiting.
-struct ThisFiber {
-    bool await_ready() const { return false; }
-    template <class Promise>
-    bool await_suspend(std::coroutine_handle<Promise> handle) {
-        fiber = handle.promise().fiber;
-        return false;
-    }
-    Fiber* await_resume() const { return fiber; }
-
-    Fiber* fiber = nullptr;
-};

@@ -105,10 +105,6 @@ float Time::RealDelta() {
     return Scheduler::Get().realDelta;
 }
 
-int Time::FrameCount() {
-    return Scheduler::Get().frameCount;
-}
-
 float Time::Scale() {
     return Scheduler::Get().scale;
 }

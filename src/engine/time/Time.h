@@ -8,7 +8,6 @@ double RealNow();
 // The game time that this frame covers, or inside a step the step's length.
 float Delta();
 float RealDelta();
-int FrameCount();
 
 float Scale();
 void SetScale(float scale);

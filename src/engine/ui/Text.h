@@ -19,7 +19,6 @@ public:
     void SetColor(Color value) { color = value; }
     // An entry of assets/fonts; empty for the current language's.
     void SetFont(std::string name) { font = std::move(name); }
-    void SetFontSize(float size) { fontSize = size; }
 
     // Shows a caret before this character, and keeps it in view.
     void SetCaret(std::optional<int> index) { caret = index; }

@@ -474,8 +474,8 @@ public:
     enum class Traded { No, Unsaved, Saved };
     // Loads the money and the inventory, lets `exchange` pay and grant, and saves; it may add tables to save, and
     // answers false to call the trade off. Failures are shown to the player. A trade asked for during another, as by
-    // a double tap, is not made.
-    Task<Traded> Trade(Ref<Component> customer, std::function<bool(Tables&)> exchange);
+    // a double tap, is not made. The screens are refreshed, unless the outcome is to be a surprise for a while.
+    Task<Traded> Trade(Ref<Component> customer, std::function<bool(Tables&)> exchange, bool isSurprise = false);
     bool isTrading = false;
 
     // ---- Store purchases and subscriptions (DBHelperStore.cpp)

@@ -2,7 +2,8 @@
 #include "game/core/ui/PopControl.h"
 #include "game/data/facade/DBHelper.h"
 
-Task<DBHelper::Traded> DBHelper::Trade(Ref<Component> customer, std::function<bool(Tables&)> exchange) {
+Task<DBHelper::Traded> DBHelper::Trade(Ref<Component> customer, std::function<bool(Tables&)> exchange,
+                                       bool isSurprise) {
     if (std::exchange(isTrading, true)) co_return Traded::No;
     // Whichever way the trade ends, also by an exception.
     const std::shared_ptr<void> finish(nullptr, [self = Ref(this)](void*) {
@@ -15,6 +16,6 @@ Task<DBHelper::Traded> DBHelper::Trade(Ref<Component> customer, std::function<bo
 
     const bool isSaved = co_await SaveOrReport(tables);
     if (isSaved) SDB::POP->HidePop();
-    delegateRefreshUI.Fire();
+    if (!isSurprise) delegateRefreshUI.Fire();
     co_return isSaved ? Traded::Saved : Traded::Unsaved;
 }

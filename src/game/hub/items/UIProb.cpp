@@ -9,6 +9,7 @@
 #include "game/hub/UIManager.h"
 #include "game/hub/items/Entity_Reward.h"
 #include "game/hub/items/Frame_Next.h"
+#include "game/hub/top/UITOP.h"
 #include "game/shop/store/Goods.h"
 #include "game/shop/store/ShopScreens.h"
 
@@ -98,7 +99,7 @@ Task<> UIProb::ShowSlots() {
     }
     re_SlotList = *symbols;
     ResultList = CheckSlotsResult(re_SlotList);
-    const DBHelper::Traded traded = co_await db.Trade(this, [this](Tables&) { return PayRoll(); });
+    const DBHelper::Traded traded = co_await db.Trade(this, [this](Tables&) { return PayRoll(); }, /*isSurprise=*/true);
     if (traded == DBHelper::Traded::No) co_return SetButtonsOn(true);
 
     if (frame_Next) frame_Next->SetFrameNext();
@@ -184,6 +185,12 @@ void UIProb::OnShowFrameReward() {
     OnInitRoll();
     Frame_Reward->Show();
     RestartRoutine("R_AnimRewardList", R_AnimRewardList());
+    SDB::dbHelper->delegateRefreshUI.Fire();
+}
+
+// A machine that is closed in mid-roll never comes to its winnings, which are paid all the same.
+void UIProb::OnHide() {
+    if (B_Skip && B_Skip->node->IsShown()) SDB::UM->UITop->SetMoney();
 }
 
 Routine UIProb::R_AnimRewardList() {

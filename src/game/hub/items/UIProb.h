@@ -28,6 +28,7 @@ public:
     void ShowSlotsResultFinish(int reel);
 
 private:
+    void OnHide() override;
     void OnShow() override;
 
     void OnInitRoll();
