@@ -18,6 +18,7 @@ constexpr float shortcutRange = 20;
 constexpr unsigned char walkingFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS;
 // In a crush there is no way round to look for, and looking is what a crowd costs most.
 constexpr int neighboursOfACrush = 4;
+constexpr float crushRange = 2.2f;  // in radii: only those who touch
 
 }  // namespace
 
@@ -113,7 +114,9 @@ void NavAgent::Steer() {
     const bool isWalking = !std::exchange(isHeld, false) && !isStopped && !hasArrived && speed > 0;
     walker.params.maxSpeed = speed;
     walker.params.updateFlags = isWalking ? walkingFlags : 0;
-    if (isWalking && walker.nneis < neighboursOfACrush) walker.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    const bool isInACrush = walker.nneis >= neighboursOfACrush;
+    walker.params.collisionQueryRange = radius * (isInACrush ? crushRange : avoidanceRange);
+    if (isWalking && !isInACrush) walker.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     if (!isWalking) {
         crowd->Detour().resetMoveTarget(slot);
         isAimStale = true;
