@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/combat/actor/FlagControl.h"
@@ -28,6 +29,8 @@ constexpr int MapCount = 5;
 void SimulationSetting::Describe(Schema<SimulationSetting>& schema) {
     using S = SimulationSetting;
     schema.Extends<UI>()
+        .Field("scrollRectTap", &S::scrollRectTap)
+        .Field("scrollRectRank", &S::scrollRectRank)
         .Field("toggle_MapList", &S::toggle_MapList)
         .Field("EntityRankList", &S::EntityRankList)
         .Field("Button_SC_Start", &S::Button_SC_Start)
@@ -59,6 +62,7 @@ void SimulationSetting::OnCreate() {
 
 void SimulationSetting::OnShow() {
     InitSimulationSetting();
+    SetScrollPosition();
     anim->SetTrigger("RANK_SHOW");
     PointIfDue({GuideMission::Simulation}, Pointer::StartSimulation, Button_SC_Start->node);
 }
@@ -96,6 +100,13 @@ void SimulationSetting::SetSCRank() {
         EntityRankList[grade]->SetOpen(isOpen(grade));
     }
     EntityRankList[isOpen(SDB::SavedSCGrade) ? SDB::SavedSCGrade : 0]->Get<Toggle>()->SetOn(true);
+}
+
+void SimulationSetting::SetScrollPosition() {
+    for (const Ref<Toggle>& tab : toggle_MapList)
+        if (tab->IsOn()) scrollRectTap->Reveal(*tab->Get<Widget>());
+    for (const Ref<Entity_SC_Rank>& row : EntityRankList)
+        if (row->Get<Toggle>()->IsOn()) scrollRectRank->Reveal(*row->Get<Widget>());
 }
 
 void SimulationSetting::Map(Toggle& tab) {

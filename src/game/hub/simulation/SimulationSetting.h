@@ -7,6 +7,7 @@ class Button;
 class Entity_Resource;
 class Entity_SC_Rank;
 class Image;
+class ScrollView;
 class Text;
 class Toggle;
 
@@ -36,6 +37,8 @@ private:
     void SetSimulationProfile();
     void SetMap();
     void SetSCRank();
+    // Brings the chosen map's tab and the chosen grade's row into view.
+    void SetScrollPosition();
 
     void SetSimulationLV();
     void SetResources();
@@ -43,6 +46,7 @@ private:
     Routine R_Upgrade(int secondsLeft);
     Task<> UpgradeFinish();
 
+    Ref<ScrollView> scrollRectTap, scrollRectRank;
     List<Ref<Toggle>> toggle_MapList;
     List<Ref<Entity_SC_Rank>> EntityRankList;
     Ref<Button> Button_SC_Start, button_Upgrade;
