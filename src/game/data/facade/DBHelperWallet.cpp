@@ -50,16 +50,17 @@ bool DBHelper::UpdateCurrency(const std::string& column, const std::string& refu
         Feedback::Notice(SDB::GetLang(refusalKey));
         return false;
     }
-    if (deltaValue > 0) Feedback::Notice(fmt::format("{} X {}", SDB::GetLang(gainKey), deltaValue));
+    if (deltaValue > 0 && !gainKey.empty()) Feedback::Notice(fmt::format("{} X {}", SDB::GetLang(gainKey), deltaValue));
     SaveDB(Table::MONEY, column, balance);
     return true;
 }
 
 bool DBHelper::UpdateResource(int index, int deltaValue, bool isNoti) {
+    const auto gain = [&](const char* key) { return isNoti ? std::string(key) : std::string(); };
     switch (index) {
-        case Item::Coin: return UpdateCoin(deltaValue);
-        case Item::Credit: return UpdateCredit(deltaValue);
-        case Item::PremiumCoin: return UpdatePCoin(deltaValue);
+        case Item::Coin: return UpdateCurrency("COIN", "NOTI_COIN", gain("SHOP_COIN"), deltaValue);
+        case Item::Credit: return UpdateCurrency("CREDIT", "NEED_CREDIT", gain("SHOP_CREDIT"), deltaValue);
+        case Item::PremiumCoin: return UpdateCurrency("PCOIN", "NEED_PCOIN", gain("SHOP_PCOIN"), deltaValue);
         default: return UpdateItemQty(index, deltaValue, isNoti);
     }
 }

@@ -37,7 +37,8 @@ private:
 
     static bool IsListed(const Mission& mission);
     static bool IsClaimable(const Mission& mission);
-    static void Claim(const Mission& mission);
+    // Without isNoti the rewards are granted silently.
+    static void Claim(const Mission& mission, bool isNoti = true);
     static void CheckGuideDialog(int index);
 
     List<Ref<Toggle>> missionTabList;

@@ -1,4 +1,5 @@
 // Claiming the rewards of missions.
+#include "base/OrderedMap.h"
 #include "game/core/ui/StackPanel.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/data/gateway/BackendManager.h"
@@ -28,7 +29,7 @@ bool HasTooManyTickets(const Mission& mission) {
 }  // namespace
 
 // A story mission stores its index as the guide's pointer, and a repeating one runs again with one claim more.
-void UIMISSION::Claim(const Mission& mission) {
+void UIMISSION::Claim(const Mission& mission, bool isNoti) {
     DBHelper& db = *SDB::dbHelper;
     const bool isStoryClear = mission.missionType == MissionType::STORYCLEAR,
                repeats = mission.missionType == MissionType::REPEAT;
@@ -38,7 +39,7 @@ void UIMISSION::Claim(const Mission& mission) {
                         isStoryClear ? mission.index
                         : repeats    ? nextRound
                                      : MissionState::Claimed);
-    for (const KVPair& reward : mission.RewardList) db.UpdateResource(reward.key, reward.value);
+    for (const KVPair& reward : mission.RewardList) db.UpdateResource(reward.key, reward.value, isNoti);
     if (isStoryClear) db.NotiStoryClearMissionCompleted(mission.group, mission.index);
     if (repeats) db.SetStackMissionCompleted(mission.group, mission.index, 0);
 }
@@ -66,16 +67,25 @@ void UIMISSION::CheckGuideDialog(int index) {
     if (SDB::UM->DM && index <= GuideMission::TutorialEnd) SDB::UM->DM->TriggerDialog(DialogGroup::Tutorial, index + 1);
 }
 
+// The rewards are announced together once they are saved, one toast for each kind, in the order of the list.
 Task<> UIMISSION::ClaimRewardAll() {
     if (missionCompletedList.empty() || std::exchange(isClaimAll, true)) co_return;
     DBHelper& db = *SDB::dbHelper;
     const int group = currentIndexSort;
     const List<int> indices = missionCompletedList;
     if (co_await db.TR_LoadAsync(TablesOf(group)) == SDB::success) {
-        for (const int index : indices)
-            if (IsClaimable(db.GetMission(group, index))) Claim(db.GetMission(group, index));
-        co_await db.SaveOrReport(TablesOf(group));
+        OrderedMap<int, int> granted;
+        for (const int index : indices) {
+            const Mission& mission = db.GetMission(group, index);
+            if (!IsClaimable(mission)) continue;
+            Claim(mission, false);
+            for (const KVPair& reward : mission.RewardList) granted[reward.key] += reward.value;
+        }
+        const bool isSaved = co_await db.SaveOrReport(TablesOf(group));
         SetMission();
+        if (isSaved)
+            for (const auto& [item, qty] : granted)
+                SDB::SP->AddSPanel(fmt::format("{} X {}", SDB::GetItemTitle(item), qty));
         db.delegateRefreshUI.Fire();
     }
     isClaimAll = false;
