@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Cloth.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/combat/props/CameraTransparent.h"
@@ -36,6 +37,33 @@ TEST_F(SmallPropsTest, ANumberRisesTurnsFadesAndGoes) {
     EXPECT_NEAR(number->Get<Text>()->GetColor().a, 0.5f, 0.03f);
     RunSeconds(0.55f);
     EXPECT_FALSE(number);
+}
+
+TEST_F(SmallPropsTest, ClothTakesTheFirstCapsuleOnTheWayUpOnceHalfASecondAfterItStarts) {
+    const Ref<Node> wearer = Make(R"(<node><CapsuleCollider enabled="false"/>
+        <node name="Free"><Cloth/><ClothController/></node>
+        <node name="Own"><CapsuleCollider enabled="false"/><Cloth/><ClothController/></node>
+        <node name="Given"><Cloth/><ClothController/></node>
+        <node name="Cleared"><Cloth/><ClothController/></node></node>)");
+    const auto cloth = [&](const char* name) { return wearer->FindNode(name)->Get<Cloth>(); };
+    const auto capsuleOf = [&](const char* name) -> Ref<CapsuleCollider> {
+        const auto& colliders = cloth(name)->CapsuleColliders();
+        return colliders.empty() ? nullptr : colliders[0];
+    };
+    const Ref<CapsuleCollider> given = wearer->FindNode("Own")->Get<CapsuleCollider>();
+    cloth("Given")->SetCapsuleColliders({given});
+
+    RunSeconds(0.45f);
+    EXPECT_FALSE(capsuleOf("Free"));
+    RunSeconds(0.1f);
+    EXPECT_EQ(capsuleOf("Free"), wearer->Get<CapsuleCollider>());
+    EXPECT_EQ(capsuleOf("Own"), given);
+    EXPECT_EQ(capsuleOf("Given"), given);
+    EXPECT_EQ(cloth("Given")->CapsuleColliders().Count(), 1);
+
+    cloth("Cleared")->SetCapsuleColliders({});
+    RunSeconds(2);
+    EXPECT_FALSE(capsuleOf("Cleared"));
 }
 
 TEST_F(SmallPropsTest, OnlyTheNearWallTurnsSeeThroughAndOnlyWhileItHidesThePlayer) {

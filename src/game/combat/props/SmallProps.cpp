@@ -2,11 +2,13 @@
 
 #include "base/Format.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Cloth.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Text.h"
 
 REGISTER_CLASS(Objects);
 REGISTER_CLASS(Rotate);
+REGISTER_CLASS(ClothController);
 REGISTER_CLASS(DestroyParent);
 REGISTER_CLASS(DestroyOveTime);
 REGISTER_CLASS(FloatingNumbers);
@@ -15,6 +17,8 @@ REGISTER_CLASS(ConvertRegularMesh);
 namespace {
 
 constexpr float DegreesPerSecond = 100;
+constexpr float ClothColliderDelay = 0.5f;
+constexpr float ClothColliderPeriod = 1;
 
 }  // namespace
 
@@ -25,6 +29,18 @@ void Rotate::OnStart() {
 void Rotate::OnFrame() {
     angle.y += Time::Delta() * DegreesPerSecond;
     node->SetRotation(FromEuler(angle));
+}
+
+void ClothController::OnStart() {
+    cloth = Get<Cloth>();
+    CallRepeating("CheckCollider", ClothColliderDelay, ClothColliderPeriod, [this] { CheckCollider(); });
+}
+
+void ClothController::CheckCollider() {
+    if (cloth->CapsuleColliders().empty())
+        if (const Ref<CapsuleCollider> capsule = node->GetInParents<CapsuleCollider>())
+            cloth->SetCapsuleColliders({capsule});
+    CancelCall("CheckCollider");
 }
 
 void DestroyParent::OnContact(const Contact& contact) {

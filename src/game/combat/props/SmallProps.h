@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.h"
 
+class Cloth;
 class Text;
 
 // Marks a node as part of the arena's furniture.
@@ -15,6 +16,18 @@ private:
     void OnFrame() override;
 
     Vec3 angle{};
+};
+
+// Lets the cloth on its node brush against the fighter that wears it: once the fighter stands, the first capsule on
+// the way up becomes the cloth's collider, unless the cloth already has one.
+class ClothController : public Component {
+public:
+    void CheckCollider();
+
+private:
+    void OnStart() override;
+
+    Ref<Cloth> cloth;
 };
 
 // A trigger that takes its parent away when the player walks into it.
