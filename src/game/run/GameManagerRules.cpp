@@ -20,9 +20,8 @@ namespace {
 
 constexpr int EndlessWaves = -1;
 
-constexpr float SlowScale = 0.1f;
 constexpr float FinishRealSeconds = 2;
-constexpr float FinishGameSeconds = FinishRealSeconds * SlowScale;
+constexpr float FinishGameSeconds = FinishRealSeconds * TimeScaler::SlowScale;
 constexpr float RoomClearRealSeconds = 0.3f;
 
 // The walk from one room to the next.
@@ -69,7 +68,7 @@ void GameManager::CheckKill() {
 void GameManager::CheckRoomClear() {
     if (!dicAliveEnemy.empty()) return;
     if (MG->CurrentRoomClear()) return RewardAndClear();
-    SDB::TS->Slow(RoomClearRealSeconds, SlowScale);
+    SDB::TS->Slow(RoomClearRealSeconds, TimeScaler::SlowScale);
     SDB::UM->UICombat->uiStatus->AddStatus(currentPlayer, nullptr, "MSPEED", "BUFF", "IDLE", WalkBonus,
                                            WalkBonusSeconds);
 }
@@ -149,7 +148,7 @@ bool GameManager::CheckTeamWheelClear() {
     hasEnded = true;  // a stray shot cannot lose a map that is won
     LM->StopTimer();
     db.LoadStageInfo(SDB::SavedStageKey, db.GetTeamWheelMapIndex(SDB::SavedIndexWheel), 0);
-    SDB::TS->Slow(FinishRealSeconds, SlowScale);
+    SDB::TS->Slow(FinishRealSeconds, TimeScaler::SlowScale);
     CallLater("DelayLoadNextTeamWheel", FinishGameSeconds, [this] { DelayLoadNextTeamWheel(); });
     return true;
 }
@@ -201,7 +200,7 @@ void GameManager::FailGame() {
 Routine GameManager::R_Finish(Ref<Node> banner) {
     banner->Show();
     currentPlayer->FC->isInvincible = true;
-    SDB::TS->Slow(FinishRealSeconds, SlowScale);
+    SDB::TS->Slow(FinishRealSeconds, TimeScaler::SlowScale);
     co_await Seconds(FinishGameSeconds);
     banner->Hide();
     currentPlayer->FC->isInvincible = false;

@@ -19,6 +19,10 @@ constexpr float Clearance = 1;
 
 }  // namespace
 
+void AgentSkill::Describe(Schema<AgentSkill>& schema) {
+    schema.Extends<Skill>().Field("castTime", &AgentSkill::castTime);
+}
+
 void AgentSkill::TriggerSkill() {
     if (isCooldown) return;
     Skill::TriggerSkill();
@@ -62,7 +66,7 @@ void AgentSkill::ShowEffect(int index, bool isOn) const {
 }
 
 void AgentSkill::SlowTime(float seconds) {
-    SDB::TS->Slow(seconds, 0.1f);
+    SDB::TS->Slow(seconds, TimeScaler::SlowScale);
 }
 
 void AgentSkill::AddBuff(const std::string& stat, const std::string& key, float value, float seconds) const {

@@ -9,6 +9,8 @@ struct HitData;
 // What the agents' sixteen skills have in common. A subclass says what happens in Cast.
 class AgentSkill : public Skill {
 public:
+    static void Describe(Schema<AgentSkill>& schema);
+
     void TriggerSkill() override;
 
 protected:
@@ -22,11 +24,12 @@ protected:
     const HitData& FirstHit() const;
     float Attack() const;
 
-    // Invincible, held for `seconds`, and playing the skill's clip.
+    // Invincible, held for `castTime` or for `seconds`, and playing the skill's clip.
+    void BeginCast() { BeginCast(castTime); }
     void BeginCast(float seconds);
     void PlayClip() const;
     void ShowEffect(int index, bool isOn) const;
-    // Slow motion at a tenth of the speed, for real seconds.
+    // Slow motion, for real seconds.
     static void SlowTime(float seconds);
 
     // The player's buff is an icon that ends it after `seconds`; an enemy agent's lasts until EndBuff.
@@ -38,6 +41,8 @@ protected:
     void Fire(Vec3 position, Vec3 direction, float skillMulti, float hitStun, float muzzleOffset) const;
     // Jumps to just before a target, on the near side, and faces it.
     void BlinkTo(Vec3 target) const;
+
+    float castTime = 0;  // that the skill holds its fighter
 
 private:
     bool IsFirstSkill() const { return Owner->skill0 == this; }

@@ -2,21 +2,21 @@
 
 #include "game/core/records/SO_Skill.h"
 
-namespace {
-
-constexpr float InvincibleTime = 0.7f;
-constexpr float RecoilRadius = 3;
-
-}  // namespace
+void VolleySkill::Describe(Schema<VolleySkill>& schema) {
+    schema.Extends<AgentSkill>()
+        .Field("muzzleOffset", &VolleySkill::muzzleOffset)
+        .Field("invincibleTime", &VolleySkill::invincibleTime)
+        .Field("recoilRadius", &VolleySkill::recoilRadius);
+}
 
 void VolleySkill::Cast() {
     hasFired = false;
-    BeginCast(volley.holdTime);
+    BeginCast();
     RestartRoutine("R_Invincible", R_Invincible());
 }
 
 Routine VolleySkill::R_Invincible() {
-    co_await Seconds(InvincibleTime);
+    co_await Seconds(invincibleTime);
     TurnOffInvincible();
     if (!hasFired) StartCooldown();  // the clip was cut short
 }
@@ -24,11 +24,11 @@ Routine VolleySkill::R_Invincible() {
 void VolleySkill::OnTriggerSkill() {
     hasFired = true;
     PlaySound();
-    const int numberOfShot = std::min(static_cast<int>(Value(volley.countValue)), spots.Count());
+    const int numberOfShot = std::min(static_cast<int>(Value(countValue)), spots.Count());
     for (int i = 0; i < numberOfShot; ++i) {
         const Vec3 muzzle = spots[i]->Position();
-        Fire(muzzle, AimAt(0), PerkedValue(volley.damageValue), FirstHit().durationKB, volley.muzzleOffset);
-        Owner->Recoil(so_Skill->Recoil, muzzle, RecoilRadius);
+        Fire(muzzle, AimAt(0), PerkedValue(damageValue), FirstHit().durationKB, muzzleOffset);
+        Owner->Recoil(so_Skill->Recoil, muzzle, recoilRadius);
     }
     StartCooldown();
 }

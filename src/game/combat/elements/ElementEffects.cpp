@@ -21,21 +21,24 @@ class MGFire : public MGEffect {
 // Nature: a wind that slows the walk.
 class MGWind : public MGEffect {
     static constexpr float Slowing = 0.3f;
+    static constexpr float Period = 0.5f;  // at which it checks whether it is over
 
     Routine R_CheckDuration() override {
         targetLivingEntity->SC->AddDicMulti("MSPEED", "DEBUFF", "WIND_MSPEED", -Slowing);
-        co_await R_Last(0.5f);
+        co_await R_Last(Period);
         targetLivingEntity->SC->RemoveDicMulti("MSPEED", "WIND_MSPEED");
     }
 };
 
 // Material: one more hit, after which the fighter stands like stone.
 class MGEarth : public MGEffect {
+    static constexpr float Period = 0.2f;
+
     Routine R_CheckDuration() override {
         Hurt();
         if (IsOver()) co_return;
         SetStunned(true);
-        co_await R_Last(0.2f);
+        co_await R_Last(Period);
         SetStunned(false);
     }
 
@@ -64,12 +67,14 @@ class MGLightning : public MGEffect {
 
 // Water: a frost that slows attacks, walk and every motion.
 class MGFrost : public MGEffect {
+    static constexpr float Period = 0.1f;
+
     Routine R_CheckDuration() override {
         LivingEntity& target = *targetLivingEntity;
         target.SC->AddDicMulti("ASPEED", "DEBUFF", "FROST_ASPEED", fValue);
         target.SC->AddDicMulti("MSPEED", "DEBUFF", "FROST_MSPEED", -fValue);
         target.anim->speed = std::max(1 - fValue, 0.0f);
-        co_await R_Last(0.1f);
+        co_await R_Last(Period);
         target.SC->RemoveDicMulti("ASPEED", "FROST_ASPEED");
         target.SC->RemoveDicMulti("MSPEED", "FROST_MSPEED");
         target.anim->speed = 1;

@@ -26,6 +26,9 @@ constexpr int FirstSpecialBlow = 10;
 constexpr int SpecialBranch = FirstSpecialBlow - 1;
 
 constexpr float DeflectSpeed = 130;
+constexpr float CallbackSlowMotion = 0.3f;  // real seconds, as a blow's call-back lands
+constexpr float EffectGrowthPerReach = 0.5f;
+constexpr int SkillHitShake = 2;
 constexpr float SwingTilt = 10;
 
 }  // namespace
@@ -62,8 +65,8 @@ void Weapon::OnHitMeleeAttack() {
     HitData hit = GetHitDataFromIndex(indexCombo - 1);
     const float addedReach = Owner->SkillValue(SkillLine::Attack, MeleeValue::AddedReach);
     hit.impactRadius += addedReach;
-    hit.scaleFX += addedReach * 0.5f;
-    hit.scaleCBFX += addedReach * 0.5f;
+    hit.scaleFX += addedReach * EffectGrowthPerReach;
+    hit.scaleCBFX += addedReach * EffectGrowthPerReach;
     CheckHitMeleeAttack(hit);
     if (hit.indexHitPoint == -1) ShowCallbackFX(HitHeight);
 }
@@ -162,7 +165,7 @@ void Weapon::ShowCallbackFX(float height) {
     const Vec3 centre = tr_Spot->Position();
     Owner->ShowPooledFX(fHitData.indexCBFX, WithY(centre, height), Level(centre - Owner->Position()),
                         fHitData.scaleCBFX);
-    SDB::TS->Slow(0.3f, 0.1f);
+    SDB::TS->Slow(CallbackSlowMotion, TimeScaler::SlowScale);
 }
 
 // ---- A plain enemy's blows
@@ -173,7 +176,7 @@ void Weapon::MeleeOnHit(Vec3 impactPos) {
 }
 
 void Weapon::MeleeOnSkillHit(Vec3 impactPos, float radius, float skillMulti) {
-    SDB::ShakeCamera(2);
+    SDB::ShakeCamera(SkillHitShake);
     StrikePlayer(impactPos, radius, radius, skillMulti);
 }
 

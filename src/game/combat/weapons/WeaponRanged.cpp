@@ -32,7 +32,12 @@ constexpr float LoudestCharge = 15;
 constexpr float GlowingCharge = 2;
 constexpr float FullGauge = 0.7f;
 constexpr float ChargeRadiusGain = 0.2f;
-constexpr float ChargeLead = 0.7f;  // a bigger shot starts further ahead, clear of its owner
+constexpr float ChargeLead = 0.7f;          // a bigger shot starts further ahead, clear of its owner
+constexpr float HandsBehind = 0.5f;         // SELIN's sweep starts this far behind her hands
+constexpr float ChargedRecoilDepth = 0.5f;  // below the muzzle, so that a charged shot lifts its owner a little
+constexpr float ChargedShotTime = 0.1f;     // that the fighter counts as attacking after a charged shot
+// The legend's side shots of a charged shot spread by this much, and by half of the charge more.
+constexpr float SideShotSpread = 4, SideShotSpreadPerCharge = 0.5f;
 
 }  // namespace
 
@@ -154,26 +159,27 @@ void Weapon::ChargedFire() {
 
 // SELIN's sweep strikes what is before it, so it starts at her hands however big it is.
 Vec3 Weapon::ChargedStart(Vec3 direction, float lead) const {
-    return tr_Spot->Position() + direction * (Owner->soCharacterInfo->index == Agent::SELIN ? -0.5f : lead);
+    return tr_Spot->Position() + direction * (Owner->soCharacterInfo->index == Agent::SELIN ? -HandsBehind : lead);
 }
 
 void Weapon::OnChargedFire() {
     const Vec3 muzzle = tr_Spot->Position();
     const Vec3 direction = AimThrough(muzzle);
     Projectile& shot = PrepareShot(ChargedStart(direction, chargedTime * ChargeLead), direction, chargedTime);
-    Kick(so_Weapon->AtkRecoil * chargedTime, muzzle - Axis::Up * 0.5f);
+    Kick(so_Weapon->AtkRecoil * chargedTime, muzzle - Axis::Up * ChargedRecoilDepth);
     shot.node->Show();
     shot.OnShot(MuzzleFlashOffset);
     OnChargedFireLegend();
 
     DismissCharge();
     Charge();
-    CallLater("DelayCheckAttack", 0.1f, [this] { Owner->FC->isAttacking = false; });
+    CallLater("DelayCheckAttack", ChargedShotTime, [this] { Owner->FC->isAttacking = false; });
 }
 
 void Weapon::OnChargedFireLegend() {
     const Vec3 direction = Level(Normalized(tr_Spot->Position() - Owner->Position()));
-    FireSideShots(ChargedStart(Normalized(direction), chargedTime), direction, chargedTime * 0.5f + 4, chargedTime);
+    FireSideShots(ChargedStart(Normalized(direction), chargedTime), direction,
+                  chargedTime * SideShotSpreadPerCharge + SideShotSpread, chargedTime);
 }
 
 void Weapon::DismissCharge() {

@@ -6,6 +6,8 @@
 class TimeScaler : public Component {
 public:
     static constexpr float NormalStep = 0.02f;
+    // The time scale of the slow motion that marks a counter, a skill or the end of a fight.
+    static constexpr float SlowScale = 0.1f;
 
     static Ref<TimeScaler> Instance() { return InstanceOf<TimeScaler>(); }
 

@@ -32,18 +32,35 @@ protected:
 
 // A dash and one cut, which opens up to twice more while he stands still.
 class EVAN_Skill0 : public DrawCutSkill {
+public:
+    static void Describe(Schema<EVAN_Skill0>& schema) {
+        schema.Extends<AgentSkill>()
+            .Field("dashTime", &EVAN_Skill0::dashTime)
+            .Field("poseTime", &EVAN_Skill0::poseTime)
+            .Field("cutPeriod", &EVAN_Skill0::cutPeriod)
+            .Field("slowMotion", &EVAN_Skill0::slowMotion);
+    }
+
+private:
     enum { DamageBonus = 1, Cuts = 2, AddedReach = 4 };
     enum { FirstCutEffect = 3, LaterCutEffect = 4 };
+    // The cut effect has its plain size at this reach, and grows with the reach beyond it.
+    static constexpr float PlainReach = 5, GrowthPerReach = 0.2f;
+
+    float dashTime = 1.9f;    // the most that the dash may last before the cut
+    float poseTime = 0.7f;    // that he holds still after the first cut
+    float cutPeriod = 0.2f;   // from cut to cut
+    float slowMotion = 0.2f;  // real seconds at each later cut, and halfway to the second
 
     HitData ValueSetting(int index) const override {
         HitData hit = so_Skill->HitDataList[index];
         hit.dmgRatio += PerkedValue(DamageBonus);
         hit.impactRadius += Value(AddedReach);
-        hit.scaleFX += (Value(AddedReach) - 5) * 0.2f;
+        hit.scaleFX += (Value(AddedReach) - PlainReach) * GrowthPerReach;
         return hit;
     }
 
-    void Cast() override { BeginDash(1.9f); }
+    void Cast() override { BeginDash(dashTime); }
 
     void OnTriggerSkill() override {
         if (IsRunning()) RestartRoutine("R_Cuts", R_Cuts());
@@ -51,19 +68,19 @@ class EVAN_Skill0 : public DrawCutSkill {
 
     Routine R_Cuts() {
         const int numberOfShot = static_cast<int>(Value(Cuts));
-        CutAndHold(0.7f);
+        CutAndHold(poseTime);
         ShowFX(FirstCutEffect);
-        co_await Seconds(0.1f);
-        SlowTime(0.2f);
-        co_await Seconds(0.1f);
+        co_await Seconds(cutPeriod / 2);
+        SlowTime(slowMotion);
+        co_await Seconds(cutPeriod / 2);
         if (numberOfShot >= 2) CutAgain();
-        co_await Seconds(0.2f);
+        co_await Seconds(cutPeriod);
         if (numberOfShot >= 3) CutAgain();
         Sheathe();
     }
 
     void CutAgain() {
-        SlowTime(0.2f);
+        SlowTime(slowMotion);
         SelectHit(1);
         GetWeapon().tr_Spot->SetLocalPosition(fHitData.impactPos);
         Strike();
@@ -73,22 +90,39 @@ class EVAN_Skill0 : public DrawCutSkill {
 
 // A long combo in up to three parts, as far as its length reaches, and a finishing cut in slow motion.
 class EVAN_Skill1 : public DrawCutSkill {
+public:
+    static void Describe(Schema<EVAN_Skill1>& schema) {
+        schema.Extends<AgentSkill>()
+            .Field("dashTime", &EVAN_Skill1::dashTime)
+            .Field("partTime", &EVAN_Skill1::partTime)
+            .Field("poseTime", &EVAN_Skill1::poseTime)
+            .Field("slowMotion", &EVAN_Skill1::slowMotion)
+            .Field("flurryDamage", &EVAN_Skill1::flurryDamage);
+    }
+
+private:
     enum { ComboLength = 2, DamageBonus = 3, AddedReach = 4 };
     static constexpr int FirstPartEnds = -1, SecondPartEnds = -2, ThirdPartEnds = -3;
     static constexpr int SecondPartLength = 7, ThirdPartLength = 10;
     static constexpr int FinishingHit = 2;
     static constexpr int FinishEffect = 4;
+    static constexpr float GrowthPerReach = 0.5f;  // of the cut effects
+
+    float dashTime = 2;                      // the most that the first part may last
+    float partTime = 1.5f;                   // and each later one
+    float poseTime = 0.3f;                   // that he holds still after the finishing cut
+    float slowMotion = 0.7f;                 // real seconds, at the finishing cut
+    List<float> flurryDamage{-0.8f, -0.6f};  // of the light cuts that open the flurry, which never grow
 
     HitData ValueSetting(int index) const override {
         HitData hit = so_Skill->HitDataList[index];
-        // The two light cuts of the flurry never grow.
-        hit.dmgRatio = index == 0 ? -0.8f : index == 1 ? -0.6f : hit.dmgRatio + PerkedValue(DamageBonus);
+        hit.dmgRatio = flurryDamage.HasIndex(index) ? flurryDamage[index] : hit.dmgRatio + PerkedValue(DamageBonus);
         hit.impactRadius += Value(AddedReach);
-        hit.scaleFX += Value(AddedReach) * 0.5f;
+        hit.scaleFX += Value(AddedReach) * GrowthPerReach;
         return hit;
     }
 
-    void Cast() override { BeginDash(2); }
+    void Cast() override { BeginDash(dashTime); }
 
     void OnTriggerSkill() override {
         if (IsRunning()) EndSequence();
@@ -97,9 +131,9 @@ class EVAN_Skill1 : public DrawCutSkill {
     void OnStage(int index) override {
         const int numberOfShot = static_cast<int>(Value(ComboLength));
         if (index == FirstPartEnds && numberOfShot >= SecondPartLength) {
-            ContinueWith({"Skill1-1"}, 1.5f);
+            ContinueWith({"Skill1-1"}, partTime);
         } else if (index == SecondPartEnds && numberOfShot >= ThirdPartLength) {
-            ContinueWith({"Skill1-2"}, 1.5f);
+            ContinueWith({"Skill1-2"}, partTime);
         } else if (index == FirstPartEnds || index == SecondPartEnds || index == ThirdPartEnds) {
             EndSequence();
         } else if (SelectHit(index)) {
@@ -111,12 +145,11 @@ class EVAN_Skill1 : public DrawCutSkill {
     void EndSequence() override { RestartRoutine("R_Finish", R_Finish()); }
 
     Routine R_Finish() {
-        constexpr float PoseTime = 0.3f;
         SelectHit(FinishingHit);
-        CutAndHold(PoseTime);
+        CutAndHold(poseTime);
         ShowFX(FinishEffect);
-        SlowTime(0.7f);
-        co_await Seconds(PoseTime);
+        SlowTime(slowMotion);
+        co_await Seconds(poseTime);
         Sheathe();
         Owner->anim->SetTrigger("IDLE");
     }

@@ -17,8 +17,17 @@
 // She turns into a shade that enemies cannot see, and hits harder. Starting the skill again changes her back, which is
 // also how a shot, her other skill, her death and the end of a run do it.
 class SELIN_Skill0 : public AgentSkill {
+public:
+    static void Describe(Schema<SELIN_Skill0>& schema) {
+        schema.Extends<AgentSkill>().Field("buffLinger", &SELIN_Skill0::buffLinger);
+    }
+
+    SELIN_Skill0() { castTime = 0.7f; }
+
+private:
     enum { AttackBonus = 1, CooldownCut = 2, Duration = 4 };
-    static constexpr float BuffLinger = 2;  // the shot that ends the form still has the player's bonus
+
+    float buffLinger = 2;  // the shot that ends the form still has the player's bonus
 
     void TriggerSkill() override {
         if (Owner->IsInSecondForm())
@@ -35,7 +44,7 @@ class SELIN_Skill0 : public AgentSkill {
     void Cast() override {
         CutCooldown(Value(CooldownCut));
         AddBuff("ATK", "SKILL0", PerkedValue(AttackBonus), Value(Duration));
-        Owner->ToggleSkillKinematic(0.7f);
+        Owner->ToggleSkillKinematic(castTime);
         SetForm(true);
         PlayClip();
         PlaySound();
@@ -47,7 +56,7 @@ class SELIN_Skill0 : public AgentSkill {
         SetForm(false);
         StartCooldown();
         EndBuff("ATK", "SKILL0");
-        if (Owner->FC->isPlayer) SDB::UM->UICombat->uiStatus->ChangeDuration("ATK", "SKILL0", BuffLinger);
+        if (Owner->FC->isPlayer) SDB::UM->UICombat->uiStatus->ChangeDuration("ATK", "SKILL0", buffLinger);
     }
 
     void SetForm(bool isShade) const {
@@ -63,19 +72,27 @@ class SELIN_Skill0 : public AgentSkill {
 
 // A blink to a target, and a strike at the event of the clip that follows it.
 class FlashSkill : public AgentSkill {
-protected:
-    static constexpr float HoldTime = 1.5f;
+public:
+    static void Describe(Schema<FlashSkill>& schema) {
+        schema.Extends<AgentSkill>()
+            .Field("holdTime", &FlashSkill::holdTime)
+            .Field("blinkTime", &FlashSkill::blinkTime)
+            .Field("blinkAnimationSpeed", &FlashSkill::blinkAnimationSpeed)
+            .Field("slowMotion", &FlashSkill::slowMotion)
+            .Field("strikeTime", &FlashSkill::strikeTime);
+    }
 
+protected:
     virtual void Sweep(int /*spot*/) const {}
     virtual void EndFlash() = 0;
 
     Routine R_Blink(Vec3 target) {
-        Owner->ToggleSkillKinematic(HoldTime);
-        CallLater("EndFlash", HoldTime, [this] { EndFlash(); });  // in case the clip's event never comes
+        Owner->ToggleSkillKinematic(holdTime);
+        CallLater("EndFlash", holdTime, [this] { EndFlash(); });  // in case the clip's event never comes
         Owner->rb->SetCollides(false);
         Owner->rb->SetVelocity({});
-        Owner->anim->speed = 0.3f;
-        co_await Seconds(0.02f);
+        Owner->anim->speed = blinkAnimationSpeed;
+        co_await Seconds(blinkTime);
 
         BlinkTo(target);
         Owner->rb->SetCollides(true);
@@ -85,21 +102,49 @@ protected:
     }
 
 private:
+    static constexpr float RecoilRadius = 3;
+    static constexpr float RecoilDepth = 0.5f;  // below the hands, so that the recoil lifts her a little
+
     void OnTriggerSkill() override {
         PlaySound();
-        SlowTime(0.5f);
+        SlowTime(slowMotion);
         for (int spot = 0; spot < spots.Count(); ++spot) {
-            Owner->Recoil(so_Skill->Recoil, spots[0]->Position() - Axis::Up * 0.5f, 3);
+            Owner->Recoil(so_Skill->Recoil, spots[0]->Position() - Axis::Up * RecoilDepth, RecoilRadius);
             Sweep(spot);
         }
         CancelCall("EndFlash");
-        CallLater("EndFlash", 0.3f, [this] { EndFlash(); });
+        CallLater("EndFlash", strikeTime, [this] { EndFlash(); });
     }
+
+    float holdTime = 1.5f;  // the most that the blink and its strike may last
+    float blinkTime = 0.02f;
+    float blinkAnimationSpeed = 0.3f;  // while the fighter vanishes
+    float slowMotion = 0.5f;           // real seconds, as the strike lands
+    float strikeTime = 0.3f;           // from the strike to the end of the skill
 };
 
 // Lightning on the nearest enemy, then a fan of sweeps from beside it, with a better chance of criticals.
 class SELIN_Skill1 : public FlashSkill {
+public:
+    static void Describe(Schema<SELIN_Skill1>& schema) {
+        schema.Extends<FlashSkill>()
+            .Field("markSlowMotion", &SELIN_Skill1::markSlowMotion)
+            .Field("trailTime", &SELIN_Skill1::trailTime)
+            .Field("criticalTime", &SELIN_Skill1::criticalTime)
+            .Field("scatter", &SELIN_Skill1::scatter)
+            .Field("muzzleOffset", &SELIN_Skill1::muzzleOffset);
+    }
+
+private:
     enum { Multiplier = 2, CriticalBonus = 3, CooldownCut = 4 };
+    enum { MarkEffect = 0, StrikeEffect = 1 };
+    static constexpr float MarkHeight = 0.5f, StrikeHeight = 1.5f;
+
+    float markSlowMotion = 0.2f;  // real seconds, as she marks the target
+    float trailTime = 0.7f;       // of her afterimages
+    float criticalTime = 10;      // that the player keeps the better chance of criticals
+    float scatter = 0.3f;         // of the sweeps about her hands
+    float muzzleOffset = 1.5f;
 
     void TriggerSkill() override {
         const Ref<Node> enemy = SDB::GM->nearestEnemy;
@@ -113,21 +158,21 @@ class SELIN_Skill1 : public FlashSkill {
 
         const Ref<Node> target = Owner->FC->isPlayer ? SDB::GM->nearestEnemy : Owner->cTarget->node;
         SDB::ShakeCamera(2);
-        SlowTime(0.2f);
-        ShowPooledEffect(0, target->Position() + Axis::Up * 0.5f);
-        ShowPooledEffect(1, target->Position() + Axis::Up * 1.5f);
-        GetMT().StartMT(*Owner, 0.7f);
+        SlowTime(markSlowMotion);
+        ShowPooledEffect(MarkEffect, target->Position() + Axis::Up * MarkHeight);
+        ShowPooledEffect(StrikeEffect, target->Position() + Axis::Up * StrikeHeight);
+        GetMT().StartMT(*Owner, trailTime);
         RestartRoutine("R_Skill1_DASH", R_Blink(target->Position()));
         if (!Owner->FC->isPlayer) return;
 
-        AddBuff("CRI", "SKILL1", Value(CriticalBonus), 10);
+        AddBuff("CRI", "SKILL1", Value(CriticalBonus), criticalTime);
         MGControl::Instance()->AddElement(Element::Lightning, *Owner, {target->Get<Collider>()}, HitAt::Raised, 0, 1,
                                           Attack() * PerkedValue(Multiplier));
     }
 
     void Sweep(int spot) const override {
-        const Vec3 hands = spots[0]->Position() + Random::InSphere() * 0.3f;
-        Fire(hands, AimAt(spot), PerkedValue(Multiplier), FirstHit().durationKB, 1.5f);
+        const Vec3 hands = spots[0]->Position() + Random::InSphere() * scatter;
+        Fire(hands, AimAt(spot), PerkedValue(Multiplier), FirstHit().durationKB, muzzleOffset);
     }
 
     void EndFlash() override {

@@ -5,18 +5,31 @@
 
 // A shower of meteors from the first spot, high above, on to a disc below the second.
 class XIS_Skill0 : public AgentSkill {
+public:
+    static void Describe(Schema<XIS_Skill0>& schema) {
+        schema.Extends<AgentSkill>()
+            .Field("discRadius", &XIS_Skill0::discRadius)
+            .Field("meteorPeriod", &XIS_Skill0::meteorPeriod)
+            .Field("hitStun", &XIS_Skill0::hitStun);
+    }
+
+    XIS_Skill0() { castTime = 0.7f; }
+
+private:
     enum { DamageBonus = 1, Meteors = 2, CooldownCut = 4 };
-    static constexpr float HoldTime = 0.7f;
-    static constexpr float DiscRadius = 7;
-    static constexpr float MeteorPeriod = 0.05f;
+    static constexpr float DiscHeight = 1;
+
+    float discRadius = 7;
+    float meteorPeriod = 0.05f;
+    float hitStun = 0.1f;
 
     void Cast() override {
         CutCooldown(Value(CooldownCut));
-        BeginCast(HoldTime);
+        BeginCast();
         StartCooldown();
         PlaySound();
         ShowEffect(0, true);
-        CallLater("EndCast", HoldTime, [this] { EndCast(); });  // in case the clip's event never comes
+        CallLater("EndCast", castTime, [this] { EndCast(); });  // in case the clip's event never comes
     }
 
     void OnTriggerSkill() override {
@@ -26,13 +39,13 @@ class XIS_Skill0 : public AgentSkill {
 
     Routine R_TriggerSkill() {
         const Vec3 start = spots[0]->Position();
-        const Vec3 middle = WithY(spots[1]->Position(), 1);
+        const Vec3 middle = WithY(spots[1]->Position(), DiscHeight);
         for (int left = FloorToInt(Value(Meteors)); left > 0; --left) {
-            const Vec2 offset = Random::InCircle() * DiscRadius;
+            const Vec2 offset = Random::InCircle() * discRadius;
             const Vec3 scatter{Vec2(Random::InSphere()), 0};
             Fire(start + scatter, Normalized(middle + Vec3(offset.x, 0, offset.y) - start), PerkedValue(DamageBonus),
-                 0.1f, 1);
-            co_await Seconds(MeteorPeriod);
+                 hitStun, 1);
+            co_await Seconds(meteorPeriod);
         }
         EndCast();
     }
@@ -45,17 +58,27 @@ class XIS_Skill0 : public AgentSkill {
 
 // For a while nothing can hurt XIS, who also hits harder. The cooldown starts when that is over.
 class XIS_Skill1 : public AgentSkill {
+public:
+    static void Describe(Schema<XIS_Skill1>& schema) {
+        schema.Extends<AgentSkill>().Field("buffDelay", &XIS_Skill1::buffDelay);
+    }
+
+    XIS_Skill1() { castTime = 0.7f; }
+
+private:
     enum { Duration = 2, AttackBonus = 3, CooldownCut = 4 };
+
+    float buffDelay = 0.3f;  // from the start of the clip
 
     void Cast() override {
         CutCooldown(Value(CooldownCut));
-        BeginCast(0.7f);
+        BeginCast();
         Owner->FC->isInvincibleBuffOn = true;  // so that the other skill's end does not take it away
         RestartRoutine("R_CheckDuration", R_CheckDuration());
     }
 
     Routine R_CheckDuration() {
-        co_await Seconds(0.3f);
+        co_await Seconds(buffDelay);
         ShowAuras(true);
         SDB::ShakeCamera(2);
         AddBuff("ATK", "SKILL1", PerkedValue(AttackBonus), Value(Duration));

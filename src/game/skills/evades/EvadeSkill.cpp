@@ -26,7 +26,8 @@ constexpr float LeastDirection = 0.1f;
 void EvadeSkill::Describe(Schema<EvadeSkill>& schema) {
     schema.Extends<Skill>()
         .Field("dashesForward", &EvadeSkill::dashesForward)
-        .Field("scaleMulti", &EvadeSkill::scaleMulti);
+        .Field("scaleMulti", &EvadeSkill::scaleMulti)
+        .Field("slowMotion", &EvadeSkill::slowMotion);
 }
 
 const HitData& EvadeSkill::Hit() const {
@@ -73,7 +74,7 @@ void EvadeSkill::CounterAttack() {
 }
 
 void EvadeSkill::SlowTime() const {
-    SDB::TS->Slow(0.3f, 0.1f);
+    SDB::TS->Slow(slowMotion, TimeScaler::SlowScale);
 }
 
 void EvadeSkill::Blast() {

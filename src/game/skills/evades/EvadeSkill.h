@@ -34,4 +34,5 @@ private:
 
     bool dashesForward = false;  // when the fighter is not moving
     float scaleMulti = 0.13f;    // the counter effect's scale per unit of radius
+    float slowMotion = 0.3f;     // real seconds, after a counter
 };

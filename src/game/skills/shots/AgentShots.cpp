@@ -42,26 +42,45 @@ private:
 
 // A ball of wind that grows with the charge. With its element it leaves a vortex.
 class ARI_Projectile : public Projectile {
+public:
+    static void Describe(Schema<ARI_Projectile>& schema) {
+        schema.Extends<Projectile>()
+            .Field("massPerCharge", &ARI_Projectile::massPerCharge)
+            .Field("blastRadius", &ARI_Projectile::blastRadius)
+            .Field("radiusPerCharge", &ARI_Projectile::radiusPerCharge)
+            .Field("effectTime", &ARI_Projectile::effectTime)
+            .Field("vortexTime", &ARI_Projectile::vortexTime);
+    }
+
+private:
     void OnFired() override {
-        cMass = 6 * chargedTime;
+        cMass = massPerCharge * chargedTime;
         cExplosionForce = Value(*Owner, ShotValue::Force);
-        cExplosionRadius = 3 + 0.3f * chargedTime;
+        cExplosionRadius = blastRadius + radiusPerCharge * chargedTime;
     }
 
     void OnImpact(const List<Ref<Collider>>& targets, Vec3 point) override {
         CheckProjectile(targets, point, 0);
-        ModifiedPSTime(isElement ? 1.5f : 0.3f);
+        ModifiedPSTime(isElement ? vortexTime : effectTime);
         if (!isElement || !PS_ImpactChild) return;
         StartVortex(Owner->SkillValue(SkillLine::Element, ElementValue::Extent));
         AddElement(Element::Nature, targets, point);
     }
+
+    float massPerCharge = 0;
+    float blastRadius = 0;
+    float radiusPerCharge = 0;
+    float effectTime = 0;  // of the impact's effect, and of the vortex's when it leaves one
+    float vortexTime = 0;
 };
 
 // A beam that strikes everything along it.
 class RINA_Projectile : public InstantProjectile {
 public:
     static void Describe(Schema<RINA_Projectile>& schema) {
-        schema.Extends<Projectile>().Field("addedRadius", &RINA_Projectile::addedRadius);
+        schema.Extends<Projectile>()
+            .Field("addedRadius", &RINA_Projectile::addedRadius)
+            .Field("sizeFactor", &RINA_Projectile::sizeFactor);
     }
 
 private:
@@ -71,7 +90,7 @@ private:
         cExplosionForce = Value(*Owner, ShotValue::Force);
         cMass = Value(*Owner, ShotValue::Mass);
         cExplosionRadius = Value(*Owner, ShotValue::Radius) + addedRadius;
-        ScaleBy(cExplosionRadius * 0.8f);
+        ScaleBy(cExplosionRadius * sizeFactor);
 
         const Vec3 muzzle = node->Position();
         const auto targets = Physics::OverlapCapsule(muzzle, muzzle + direction * Range, cExplosionRadius, layerMask);
@@ -80,21 +99,35 @@ private:
         HideSoon();
     }
 
-    float addedRadius = 0;
+    float addedRadius = 0;  // by the weapon's tier
+    float sizeFactor = 1;
 };
 
 // A sweep before her hands, whose reach and push grow with the charge.
 class SELIN_Projectile : public InstantProjectile {
+public:
+    static void Describe(Schema<SELIN_Projectile>& schema) {
+        schema.Extends<Projectile>()
+            .Field("forcePerCharge", &SELIN_Projectile::forcePerCharge)
+            .Field("blastRadius", &SELIN_Projectile::blastRadius)
+            .Field("radiusPerCharge", &SELIN_Projectile::radiusPerCharge);
+    }
+
+private:
     void OnFired() override {
         cMass = Value(*Owner, ShotValue::Mass);
-        cExplosionForce = Value(*Owner, ShotValue::Force) * 0.5f * chargedTime;
-        cExplosionRadius = 3 + chargedTime;
+        cExplosionForce = Value(*Owner, ShotValue::Force) * forcePerCharge * chargedTime;
+        cExplosionRadius = blastRadius + radiusPerCharge * chargedTime;
 
         const auto targets = TargetsAhead();
         CheckProjectile(targets, HitAt::Raised, 0);
         if (isElement) AddElement(Element::Lightning, targets, HitAt::Raised);
         HideSoon();
     }
+
+    float forcePerCharge = 0;  // a share of the basic push
+    float blastRadius = 0;
+    float radiusPerCharge = 0;
 };
 
 REGISTER_CLASS(AgentBolt);

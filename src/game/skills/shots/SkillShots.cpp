@@ -10,8 +10,6 @@ namespace {
 // The values of the two skills that their shots read.
 enum { Skill0Power = 1, SweepMultiplier = 2, Skill1Power = 3, Reach = 4 };
 
-constexpr float ShellWeight = 50;  // in basic shots
-
 float BasicMass(const LivingEntity& owner) {
     return owner.SkillValue(SkillLine::Attack, ShotValue::Mass);
 }
@@ -22,19 +20,44 @@ float Skill1Radius(const LivingEntity& owner) {
 
 }  // namespace
 
-// A heavy shot whose element strikes before the shot itself does.
+// A heavy shot whose element strikes before the shot itself does. How heavy it is, how hard it pushes and how wide it
+// bursts are its template's.
 class SkillShell : public Projectile {
+public:
+    static void Describe(Schema<SkillShell>& schema) {
+        schema.Extends<Projectile>()
+            .Field("weight", &SkillShell::weight)
+            .Field("forcePerPower", &SkillShell::forcePerPower)
+            .Field("blastRadius", &SkillShell::blastRadius)
+            .Field("sizePerRadius", &SkillShell::sizePerRadius)
+            .Field("effectTime", &SkillShell::effectTime);
+    }
+
 protected:
     SkillShell(int element, int shake) : element(element), shake(shake) {}
+
+    // Its mass and push, for a skill value of `power`, and a blast of `radius`, which it grows to show.
+    void Arm(float power, float radius) {
+        cMass = BasicMass(*Owner) * weight;
+        cExplosionForce = power * forcePerPower;
+        cExplosionRadius = radius;
+        if (sizePerRadius > 0) ScaleBy(std::max(sizePerRadius * cExplosionRadius, 1.0f));
+    }
 
     void OnImpact(const List<Ref<Collider>>& targets, Vec3 point) override {
         AddElement(element, targets, point);
         CheckProjectile(targets, point, shake);
     }
 
-private:
     int element;
     int shake;
+    float blastRadius = 0;  // for a shell whose blast does not grow with the skill
+    float effectTime = 0;   // of its impact's effect, when that outlasts the burst
+
+private:
+    float weight = 1;  // in basic shots
+    float forcePerPower = 0;
+    float sizePerRadius = 0;
 };
 
 class TED_Skill0_Projectile : public SkillShell {
@@ -42,11 +65,7 @@ public:
     TED_Skill0_Projectile() : SkillShell(Element::Water, 0) {}
 
 private:
-    void OnFired() override {
-        cMass = BasicMass(*Owner) * 2 * ShellWeight;
-        cExplosionForce = 0;
-        cExplosionRadius = 5;
-    }
+    void OnFired() override { Arm(0, blastRadius); }
 };
 
 class NIX_Skill0_Projectile : public SkillShell {
@@ -55,10 +74,7 @@ public:
 
 private:
     void OnFired() override {
-        cMass = BasicMass(*Owner) * ShellWeight;
-        cExplosionForce = Owner->SkillValue(SkillLine::Skill0, Skill0Power) * 70;
-        cExplosionRadius = Owner->SkillValue(SkillLine::Skill0, Reach);
-        ScaleBy(std::max(0.25f * cExplosionRadius, 1.0f));
+        Arm(Owner->SkillValue(SkillLine::Skill0, Skill0Power), Owner->SkillValue(SkillLine::Skill0, Reach));
     }
 };
 
@@ -69,10 +85,8 @@ public:
 
 private:
     void OnFired() override {
-        cMass = BasicMass(*Owner) * ShellWeight;
-        cExplosionForce = Owner->SkillValue(SkillLine::Skill1, Skill1Power) * 50;
-        cExplosionRadius = Skill1Radius(*Owner) + Owner->SkillValue(SkillLine::Skill1, Reach);
-        ScaleBy(std::max(0.2f * cExplosionRadius, 1.0f));
+        Arm(Owner->SkillValue(SkillLine::Skill1, Skill1Power),
+            Skill1Radius(*Owner) + Owner->SkillValue(SkillLine::Skill1, Reach));
     }
 };
 
@@ -81,26 +95,22 @@ public:
     XIS_Skill0_Projectile() : SkillShell(Element::Material, 0) {}
 
 private:
-    void OnFired() override {
-        cMass = BasicMass(*Owner) * ShellWeight;
-        cExplosionForce = Owner->SkillValue(SkillLine::Skill0, Skill0Power) * 5;
-        cExplosionRadius = 3;
-    }
+    void OnFired() override { Arm(Owner->SkillValue(SkillLine::Skill0, Skill0Power), blastRadius); }
 };
 
 // Always leaves a vortex.
-class ARI_Skill1_Projectile : public Projectile {
-    void OnFired() override {
-        cMass = BasicMass(*Owner) * ShellWeight;
-        cExplosionForce = 0;
-        cExplosionRadius = Skill1Radius(*Owner) + Owner->SkillValue(SkillLine::Skill1, Reach);
-    }
+class ARI_Skill1_Projectile : public SkillShell {
+public:
+    ARI_Skill1_Projectile() : SkillShell(Element::Nature, 1) {}
+
+private:
+    void OnFired() override { Arm(0, Skill1Radius(*Owner) + Owner->SkillValue(SkillLine::Skill1, Reach)); }
 
     void OnImpact(const List<Ref<Collider>>& targets, Vec3 point) override {
-        CheckProjectile(targets, point, 1);
-        ModifiedPSTime(1.5f);
+        CheckProjectile(targets, point, shake);
+        ModifiedPSTime(effectTime);
         StartVortex(Owner->SkillValue(SkillLine::Element, ElementValue::Extent));
-        AddElement(Element::Nature, targets, point);
+        AddElement(element, targets, point);
     }
 };
 
