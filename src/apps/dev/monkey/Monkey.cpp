@@ -4,22 +4,37 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Workers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/combat/player/Player.h"
 #include "game/core/hub/SDB.h"
 #include "game/core/hub/Table.h"
+#include "game/core/services/LanguageControl.h"
+#include "game/core/ui/PopButton.h"
 #include "game/core/ui/PopControl.h"
+#include "game/core/ui/UIStack.h"
 #include "game/data/records/BDB.h"
+#include "game/hub/dialog/DialogScript.h"
 #include "game/run/GameManager.h"
 
 namespace {
 
 constexpr size_t TrailLength = 25;
 constexpr int MostFaults = 5;
-// Longer than any conversation takes to tap through.
-constexpr double DeadEndSeconds = 150;
+// After this long on one screen the monkey makes sure that it could leave.
+constexpr double StuckSeconds = 45;
+// Time for a screen to slide in or out, or for an answer to come, after one attempt to leave.
+constexpr float LeavingSeconds = 1;
+constexpr float SettlingSeconds = 10;
+// Taps on a grid of this many columns and rows reach what no control's middle does.
+constexpr int GridColumns = 4, GridRows = 3;
 constexpr float LongestDrag = 400;
+// The question whether to quit is answered OK this seldom, so that a stuck screen is not simply quit.
+constexpr int QuitOdds = 8;
 
 const List<std::string> Purses = {"COIN", "CREDIT", "PCOIN", "ENERGY"};
 const List<std::string> Texts = {"",
@@ -45,6 +60,37 @@ bool IsPopUpOpen() {
     return SDB::POP && SDB::POP->count > 0;
 }
 
+bool IsQuitQuestion() {
+    const Ref<Node> desc = Playthrough::Find("PopUp/Desc");
+    return IsPopUpOpen() && desc && desc->Get<Text>()->GetText() == SDB::GetLang("QUIT");
+}
+
+// The key of a text of the current language, or empty for a text that is not one as it stands.
+std::string KeyOf(const std::string& text) {
+    static std::map<int, std::unordered_map<std::string, std::string>> keys;
+    if (text.empty() || !LanguageControl::Instance()) return {};
+    const int language = LanguageControl::Instance()->GetLanguageIndex();
+    auto [found, isNew] = keys.try_emplace(language);
+    if (isNew)
+        for (const auto& [key, value] : LanguageFile::Named(LanguageControl::DefaultFile).TextsOf(language))
+            found->second.emplace(value, key);
+    const auto key = found->second.find(text);
+    return key == found->second.end() ? std::string() : key->second;
+}
+
+// What opens and closes as a whole: a panel of the stack, a window, a conversation, or what a canvas holds directly.
+// Of the last only those that are hidden at times are screens; the others hold them.
+bool IsScreen(const Node& node) {
+    if (node.Get<UIStack>() || node.Get<DialogScript>()) return true;
+    if (node.Get<FuncPopUp>() && node.Get<Image>()) return true;
+    const Ref<Node> parent = node.Parent();
+    if (!parent) return false;
+    if (parent->Get<Canvas>()) return true;
+    // Beside the windows, as one of them
+    return std::ranges::any_of(parent->Children(),
+                               [](const Node* sibling) { return sibling->Get<FuncPopUp>() && sibling->Get<Image>(); });
+}
+
 }  // namespace
 
 template <class... Arguments>
@@ -56,14 +102,15 @@ void Monkey::Do(fmt::format_string<Arguments...> format, Arguments&&... argument
     RunLine(play, line);
 }
 
-int Monkey::Play(Account account, float seconds) {
-    if (account == Account::Rich) OpenRichAccount();
+int Monkey::Play(const Options& chosen, float seconds) {
+    options = chosen;
+    if (options.scene.empty() && options.account == Account::Rich) OpenRichAccount();
     int faults = 0;
     for (bool isRunning = false; now < seconds && faults < MostFaults;) {
         try {
             if (!std::exchange(isRunning, true) || Engine::Get().IsQuitting()) Restart();
             Act();
-            CheckBalances();
+            if (options.scene.empty()) CheckBalances();
         } catch (const std::exception& error) {
             Report(error.what());
             ++faults;
@@ -84,7 +131,10 @@ void Monkey::OpenRichAccount() {
 void Monkey::Restart() {
     offlineUntil.reset();
     viewSince = now;
-    Do("start intro");
+    if (options.scene.empty())
+        Do("start intro");
+    else
+        Do("start scene {}", options.scene);
     play.SetFrameHook("monkey", [this] { now += Playthrough::FrameSeconds; });
 }
 
@@ -131,6 +181,7 @@ void Monkey::Tap() {
         const float score = (taps[spot.path] + 0.2f) * random.Fraction();
         if (!chosen || score < lowest) std::tie(chosen, lowest) = std::pair(&spot, score);
     }
+    if (chosen->path.ends_with("PopUp/OK") && IsQuitQuestion() && !OneIn(QuitOdds)) return PressBack();
     ++taps[chosen->path];
     const Vec2 point = chosen->point;
     if (OneIn(30)) return Do("swipe {0:.0f} {1:.0f} 0 0 2  # {2}", point.x, point.y, chosen->path);
@@ -207,6 +258,7 @@ void Monkey::Interrupt() {
 }
 
 void Monkey::LookAround() {
+    NoteScreens();
     spots.clear();
     const Ui& ui = Engine::Use<Ui>();
     const Rect screen{Vec2(0), ui.CanvasSize()};
@@ -215,16 +267,103 @@ void Monkey::LookAround() {
         const Vec2 point = control->Bounds().Center();
         if (!screen.Contains(point)) continue;
         const Ref<Widget> hit = ui.WidgetAt(point);
-        if (hit && hit->node->GetInParents<Control>() == control) spots.push_back({control->node->Path(), point});
+        if (hit && hit->node->GetInParents<Control>() == control)
+            spots.push_back({control->node->Path(), point, ScreenOf(*control->node)});
     }
 }
 
-// A pop-up does not count as a way out: the back key asks whether to quit on any screen, however stuck.
-void Monkey::CheckForDeadEnd() {
+// Walks the whole scene, hidden parts too, since a screen is known before it is first opened.
+void Monkey::NoteScreens() {
+    const auto note = [this](const Node& node, auto& noteBelow) -> void {
+        if (IsScreen(node)) {
+            if (!node.IsShown()) screens.insert(node.Name());
+            if (node.IsActive()) ++reached[node.Name()];
+        }
+        for (const Node* child : node.Children()) noteBelow(*child, noteBelow);
+    };
+    for (const Node* top : Scene::Root().Children()) note(*top, note);
+    ++reached["scene " + Scene::CurrentName()];
+    if (IsPopUpOpen()) ++reached[PopUpName()];
+}
+
+std::string Monkey::ScreenOf(const Node& node) const {
+    for (Ref<Node> above = &const_cast<Node&>(node); above; above = above->Parent())
+        if (above->Name() == "PopUp" || IsScreen(*above)) return above->Name();
+    return Scene::CurrentName();
+}
+
+// A pop-up by the key of its text, or of its title where the text is made up.
+std::string Monkey::PopUpName() const {
+    const auto textOf = [](const char* path) {
+        const Ref<Node> node = Playthrough::Find(path);
+        return node && node->Get<Text>() ? node->Get<Text>()->GetText() : std::string();
+    };
+    std::string key = KeyOf(textOf("PopUp/Desc"));
+    if (key.empty()) key = KeyOf(textOf("PopUp/Title")) + "...";
+    return "PopUp " + key;
+}
+
+std::string Monkey::View() const {
     std::string seen = Scene::CurrentName();
     for (const Spot& spot : spots) seen += " " + spot.path;
+    return seen;
+}
+
+// Only the monkey's own inputs count as ways out: a change that comes by itself, such as the network's return, does
+// not prove that a player could leave.
+void Monkey::CheckForDeadEnd() {
+    const std::string seen = View();
     if (offlineUntil || (!IsPopUpOpen() && std::exchange(view, seen) != seen)) viewSince = now;
-    if (now - viewSince > DeadEndSeconds) throw std::runtime_error("no input leaves this screen: " + seen);
+    if (now - viewSince > StuckSeconds) SeekWayOut();
+}
+
+// Every way that a player has is tried in turn: the back key, each control within reach, and a tap on each part of
+// the screen. Only when none of them changes what can be touched is the screen a dead end. A pop-up that opens on the
+// way is answered, but does not count: the question whether to quit comes on any screen, however stuck.
+void Monkey::SeekWayOut() {
+    const std::string stuck = view;
+    List<std::string> ways = {"back"};
+    for (const Spot& spot : spots)
+        if (spot.screen != "PopUp")
+            ways.push_back(fmt::format("touch {:.0f} {:.0f}  # {}", spot.point.x, spot.point.y, spot.path));
+    const Vec2 size = Engine::Use<Ui>().CanvasSize();
+    for (int column = 0; column < GridColumns; ++column)
+        for (int row = 0; row < GridRows; ++row)
+            ways.push_back(fmt::format("touch {:.0f} {:.0f}", size.x * (column + 0.5f) / GridColumns,
+                                       size.y * (row + 0.5f) / GridRows));
+    ways.push_back(fmt::format("swipe {:.0f} {:.0f} {:.0f} 0", size.x * 0.75f, size.y * 0.5f, -size.x * 0.5f));
+    ways.push_back(fmt::format("swipe {:.0f} {:.0f} 0 {:.0f}", size.x * 0.5f, size.y * 0.25f, size.y * 0.5f));
+
+    Log::Debug("monkey: {} s on one screen, trying {} ways out", now - viewSince, ways.Count());
+    for (const std::string& way : ways) {
+        trail.push_back(way);
+        if (trail.size() > TrailLength) trail.pop_front();
+        RunLine(play, way);
+        if (HasLeft(stuck)) {
+            viewSince = now;
+            return;
+        }
+    }
+    throw std::runtime_error("no input leaves this screen: " + stuck);
+}
+
+bool Monkey::HasLeft(const std::string& stuck) {
+    // Pop-ups can come one after another, but not forever.
+    for (int answered = 0; answered < 4; ++answered) {
+        Do("wait {}", LeavingSeconds);
+        play.RunUntil([] { return Workers::Get().IsIdle(); }, SettlingSeconds);
+        if (Engine::Get().IsQuitting()) return true;
+        LookAround();
+        if (!IsPopUpOpen()) return View() != stuck;
+        if (IsQuitQuestion()) {
+            Do("back");
+            continue;
+        }
+        const auto button = std::ranges::find_if(spots, [](const Spot& spot) { return spot.screen == "PopUp"; });
+        if (button == spots.end()) return false;
+        Do("touch {:.0f} {:.0f}  # {}", button->point.x, button->point.y, button->path);
+    }
+    return false;
 }
 
 void Monkey::CheckBalances() {

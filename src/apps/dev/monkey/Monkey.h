@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 #include "apps/dev/Playthrough.h"
 #include "base/Format.h"
@@ -13,17 +14,27 @@ class Monkey {
 public:
     enum class Account { New, Rich };
 
+    struct Options {
+        Account account = Account::New;
+        std::string scene;  // a scene of its own to play in, with no account, in place of the game's intro
+    };
+
     Monkey(Playthrough& play, std::uint64_t seed) : play(play), random(seed) {}
 
     // Prints each fault with the lines that led to it, restarts and goes on. Answers how many there were.
-    int Play(Account account, float seconds);
+    int Play(const Options& options, float seconds);
     // How often each control was tapped, by its path.
     const std::map<std::string, int>& Taps() const { return taps; }
+    // The screens, panels, windows and pop-ups that were open at some moment, by name, and how often they were found.
+    const std::map<std::string, int>& Reached() const { return reached; }
+    // Every screen, panel and window that the scenes it came to hold, whether it was opened or not.
+    const std::set<std::string>& Screens() const { return screens; }
 
 private:
     struct Spot {
         std::string path;
         Vec2 point{};
+        std::string screen;  // the innermost screen that holds it
     };
 
     void OpenRichAccount();
@@ -43,7 +54,14 @@ private:
     void Interrupt();
 
     void LookAround();
+    void NoteScreens();
+    std::string ScreenOf(const Node& node) const;
+    std::string PopUpName() const;
+    // The scene and the controls within reach, as a text.
+    std::string View() const;
     void CheckForDeadEnd();
+    void SeekWayOut();
+    bool HasLeft(const std::string& stuck);
     static void CheckBalances();
 
     template <class... Arguments>
@@ -54,11 +72,16 @@ private:
 
     Playthrough& play;
     RandomStream random;
+    Options options;
     double now = 0;
     std::deque<std::string> trail;
     std::map<std::string, int> taps;
-    List<Spot> spots;  // the controls that a finger can reach now
-    std::string view;  // the same as a text, from when no pop-up was last in the way
+    std::map<std::string, int> reached;
+    std::set<std::string> screens;
+    std::set<const Node*> screenNodes;  // of the scene that is loaded
+    std::string catalogued;             // the scene whose screens are in screenNodes
+    List<Spot> spots;                   // the controls that a finger can reach now
+    std::string view;                   // the same as a text, from when no pop-up was last in the way
     double viewSince = 0;
     std::optional<double> offlineUntil;
 };
