@@ -14,6 +14,7 @@ void Entity_Shop::Describe(Schema<Entity_Shop>& schema) {
         .Field("text_Title", &Entity_Shop::text_Title)
         .Field("text_Desc", &Entity_Shop::text_Desc)
         .Field("text_Price", &Entity_Shop::text_Price)
+        .Field("Cover_Special", &Entity_Shop::Cover_Special)
         .Field("Cover_SoldOut", &Entity_Shop::Cover_SoldOut)
         .Field("b_Buy", &Entity_Shop::b_Buy)
         .Operation("VerifyPopup", &Entity_Shop::VerifyPopup);
@@ -29,6 +30,7 @@ void Entity_Shop::SetEntity() {
     b_Buy->SetInteractable(hasRow);
     for (const Ref<Image>& image : {icon, icon_Price})
         if (image) image->node->SetShown(hasRow);
+    if (Cover_Special) Cover_Special->SetShown(hasRow);
     if (!hasRow) {
         for (const Ref<Text>& text : {text_Title, text_Desc, text_Price})
             if (text) text->SetText("");

@@ -45,6 +45,7 @@ protected:
 
     Ref<Image> icon, icon_Price;
     Ref<Text> text_Title, text_Desc, text_Price;
+    Ref<Node> Cover_Special;  // the page's best buy; it goes with the row
     Ref<Node> Cover_SoldOut;
     Ref<Button> b_Buy;
 };
