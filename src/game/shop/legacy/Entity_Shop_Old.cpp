@@ -3,13 +3,19 @@
 #include "base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/PopControl.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/shop/store/Goods.h"
 
 REGISTER_CLASS(Entity_Shop_Old);
 
 void Entity_Shop_Old::Describe(Schema<Entity_Shop_Old>& schema) {
-    schema.Extends<Entity_Shop>().Field("isAds", &Entity_Shop_Old::isAds).Field("isCustom", &Entity_Shop_Old::isCustom);
+    schema.Extends<Entity_Shop>()
+        .Field("isAds", &Entity_Shop_Old::isAds)
+        .Field("isCustom", &Entity_Shop_Old::isCustom)
+        .Field("on-iap", &Entity_Shop_Old::onIAP)
+        .Operation("CheckIAP", &Entity_Shop_Old::CheckIAP)
+        .Operation("OnBuyCustom", &Entity_Shop_Old::OnBuyCustom);
 }
 
 void Entity_Shop_Old::OnShow() {
@@ -72,6 +78,26 @@ void Entity_Shop_Old::OnBought(Tables& tables) {
     if (!isCustom) return;
     SDB::dbHelper->UpdateMissionDailyShop(MissionGroup::Daily, indexEntity);
     tables.push_back(Table::MISSION1);
+}
+
+void Entity_Shop_Old::CheckIAP() {
+    Goods::Confirm([self = Ref(this)] { self->OnIAP(); });
+}
+
+// The store grants the goods through its own answer, so nothing is granted here.
+void Entity_Shop_Old::OnIAP() {
+    SDB::POP->HidePop();
+    onIAP.Fire();
+}
+
+Task<> Entity_Shop_Old::OnBuyCustom() {
+    co_await SDB::dbHelper->Trade(this, [this](Tables& tables) {
+        if (!Goods::Pay(Price())) return false;
+        Goods::Grant(Reward(), false);
+        OnBought(tables);
+        return true;
+    });
+    RefreshPrice();
 }
 
 bool Entity_Shop_Old::HasFreeDraw() {

@@ -60,6 +60,7 @@ private:
         if (indexTab == ShopTab::Catnip) UIShop_Catnip::SetEntityList();
         if (indexTab == ShopTab::Event) CheckEventStack();
         text_DataPiece->SetText(AmountLabel(db.GetInvenQty(Item::DataPiece)));
+        text_CatnipQty->SetText(AmountLabel(db.GetInvenQty(Item::Catnip)));
 
         const List<Row>& rows = db.chartShopList[indexTab];
         const List<Ref<Entity_Shop_Old>> cList = shopSVList[indexTab]->GetAllInChildren<Entity_Shop_Old>();

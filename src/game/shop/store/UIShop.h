@@ -30,10 +30,11 @@ public:
 
     void SetEntityList() override;
 
+protected:
+    Ref<Text> text_CatnipQty;
+
 private:
     void Refresh() override { SetEntityList(); }
     void RefreshCatnipStoreAds();
     void RefreshCatnipStoreCredit();
-
-    Ref<Text> text_CatnipQty;
 };
