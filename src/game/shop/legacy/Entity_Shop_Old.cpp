@@ -34,8 +34,7 @@ void Entity_Shop_Old::ShowProduct() {
     if (indexChartTab < 0 || indexChartTab >= ShopTab::Count) {
         Log::Debug("Entity_Shop _indexTab is Out of Range");
     } else if (indexChartTab <= ShopTab::Coin) {
-        text_Title->SetText(dic_Product.At("TITLE"));
-        text_Desc->SetText(dic_Product.At("DESC"));
+        Entity_Shop::ShowProduct();  // the chart names texts, which a player should never read raw
     } else if (indexChartTab == ShopTab::Catnip) {
         if (!dic_Product.At("REWARD").empty()) ShowReward();
     } else if (dic_Product.At("REWARD").size() > 1) {
