@@ -6,7 +6,7 @@ std::span<const Language> Language::Offered() {
     static constexpr Language offered[] = {{"English", "latin"},
                                            {"Korean", "korean"},
                                            {"Japanese", "japanese"},
-                                           {"ChineseTraditional", "chinese"},
+                                           {"ChineseTraditional", "traditional"},
                                            {"ChineseSimplified", "chinese"},
                                            {"Spanish", "chinese"},
                                            {"Russian", "chinese"}};

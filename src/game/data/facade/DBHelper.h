@@ -62,7 +62,7 @@ public:
     // ---- Authored in its template
 
     List<SoundName> BGMList, SFXList;
-    List<std::string> FontList;  // English, Korean, Japanese, all others
+    List<std::string> FontList;  // English, Korean, Japanese, traditional Chinese, all others
     List<Template> DSList;       // the dialogue scripts by group
     List<Picture> StatsList, GuideRewardIcon, badgeIcon, LeagueIcon;
     List<TextKey> badgeTitle;
