@@ -20,7 +20,9 @@ void Frame_GuideNext::RefreshGuideNext() {
     const Mission* mission = FindCurrentMission();
     if (!mission) return text_GuideNext->SetText("MISSION CLEAR");
     const std::string task = SDB::GetLang(mission->TITLE) + " " + DBHelper::GetMissionStageString(*mission);
-    text_GuideNext->SetText(isClaimed ? task : SDB::GetLang("CLAIM_REWARD") + " " + task);
+    // A full-width colon carries its own space.
+    const std::string label = SDB::GetLang("CLAIM_REWARD");
+    text_GuideNext->SetText(isClaimed ? task : label + (label.ends_with("\uFF1A") ? "" : " ") + task);
 }
 
 const Mission* Frame_GuideNext::FindCurrentMission() {
