@@ -2,6 +2,7 @@
 #include "apps/dev/Script.h"
 #include "base/Format.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -87,6 +88,13 @@ const Probe children("children PATH", "How many of a node's children are shown."
                      });
 
 const Probe field("field PATH NAME", "A declared field of a component of the node.", FieldValue);
+
+const Probe playing("playing PATH", "The sound that the audio source of a node is playing; empty when it is silent.",
+                    [](Playthrough&, const Arguments& arguments) {
+                        const Ref<AudioSource> source = Playthrough::Require(arguments[0]).Get<AudioSource>();
+                        if (!source) throw std::runtime_error("there is no audio source there");
+                        return source->IsPlaying() ? std::string(source->sound) : std::string();
+                    });
 
 const Probe sceneName("scene", "The name of the scene.",
                       [](Playthrough&, const Arguments&) { return Scene::CurrentName(); });
