@@ -114,6 +114,13 @@ const Command touch("touch X Y", "Taps a point of the canvas.", [](Playthrough& 
     TouchUp(play, point);
 });
 
+const Command window("window WIDTH HEIGHT",
+                     "Lays the screens out for a window of that many pixels; pictures keep theirs.",
+                     [](Playthrough& play, const Arguments& arguments) {
+                         Engine::Use<Ui>().SetWindowSize({ToFloat(arguments[0]), ToFloat(arguments[1])});
+                         play.RunFrame();
+                     });
+
 const Command drag("drag PATH RIGHT DOWN [SECONDS]", "Drags from a widget's middle, rests there, and lets go.",
                    [](Playthrough& play, const Arguments& arguments) {
                        Drag(play, Reach(play, arguments[0]), {arguments.begin() + 1, arguments.end()});

@@ -1,6 +1,7 @@
 #include "game/hub/widgets/ButtonEX.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/paint/Pictures.h"
 
 REGISTER_CLASS(ButtonEX);
@@ -21,11 +22,21 @@ void ButtonEX::Describe(Schema<ButtonEX>& schema) {
 }
 
 void CanvasX::Describe(Schema<CanvasX>& schema) {
-    schema.Operation("UpdateCanvasProperty", &CanvasX::UpdateCanvasProperty);
+    schema.Field("fromAspect", &CanvasX::fromAspect).Operation("UpdateCanvasProperty", &CanvasX::UpdateCanvasProperty);
 }
 
 void CanvasX::UpdateCanvasProperty() {
     Get<Widget>()->margin = {.left = NotchInset, .right = NotchInset};
+    isInset = true;
+}
+
+void CanvasX::OnFrame() {
+    const Vec2 canvas = Engine::Use<Ui>().CanvasSize();
+    const bool isWide = canvas.x > canvas.y * fromAspect;
+    if (isWide == isInset) return;
+    if (isWide) return UpdateCanvasProperty();
+    Get<Widget>()->margin = {};
+    isInset = false;
 }
 
 void AlphaButton::OnStart() {
