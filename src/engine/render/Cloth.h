@@ -24,11 +24,6 @@ public:
     // Capsules that it keeps out of. One may be disabled, so that only the cloth sees it.
     const List<Ref<CapsuleCollider>>& CapsuleColliders() const { return capsuleColliders; }
     void SetCapsuleColliders(List<Ref<CapsuleCollider>> colliders) { capsuleColliders = std::move(colliders); }
-    // Where the strand is, from the top down; empty until it was first drawn.
-    std::span<const Vec3> Points() const { return strand.Points(); }
-    // Moves the strand as the steps since the last call ask, with its top where it is drawn now.
-    void Simulate();
-
     void Draw(DrawList& list) override;
 
     int segments = 6;
@@ -41,6 +36,8 @@ public:
 private:
     void OnShow() override;
     void OnStep() override;
+    // Moves the strand as the steps since the last call ask, with its top where it is drawn now.
+    void Simulate();
     Mat4 Top();
     ClothStrand::Settings Settings() const;
     void Prepare();
