@@ -63,6 +63,20 @@ TEST_F(OverlaysTest, NoticesWaitForGameTimeAndComeHalfASecondApart) {
     }
 }
 
+TEST_F(OverlaysTest, ARepeatedNoticeStaysOneLineAndLastsFromItsLastAsking) {
+    SDB::SP->AddSPanel("no");
+    RunSeconds(0.6f);
+    for (int i = 0; i < 3; ++i) {
+        SDB::SP->AddSPanel("no");
+        RunSeconds(1);
+    }
+    SDB::SP->AddSPanel("other");
+    for (const auto [seconds, count] : {std::pair{0.6f, 2}, {2.6f, 1}, {1.0f, 0}}) {
+        RunSeconds(seconds);
+        EXPECT_EQ(At("Notices").ChildCount(), count);
+    }
+}
+
 TEST_F(OverlaysTest, ToastsTakeTurnsWhileTheGameIsPaused) {
     Time::SetScale(0);
     SDB::TOS->AddToastQ(1, "MISSION", "one");

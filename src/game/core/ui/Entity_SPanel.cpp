@@ -16,8 +16,13 @@ void Entity_SPanel::Describe(Schema<Entity_SPanel>& schema) {
 }
 
 void Entity_SPanel::ShowSPanel(const std::string& text) {
+    message = text;
     text_Message->SetText(text);
-    StartRoutine(R_Live());
+    StartRoutine("R_Live", R_Live());
+}
+
+void Entity_SPanel::Refresh() {
+    RestartRoutine("R_Live", R_Live());
 }
 
 Routine Entity_SPanel::R_Live() {
@@ -25,5 +30,6 @@ Routine Entity_SPanel::R_Live() {
     co_await RealSeconds(ShownSeconds);
     Get<Animator>()->SetTrigger("HIDE");
     co_await RealSeconds(FadingSeconds);
+    message.clear();
     node->Destroy();
 }

@@ -26,7 +26,12 @@ void StackPanel::ShowAtOnce(const std::string& text) {
     ShowNotice(text);
 }
 
+// A text that is still on screen is kept up rather than stacked again: a refused button pressed four times
+// shows one line, not four.
 void StackPanel::ShowNotice(const std::string& text) {
+    for (Node* child : node->Children())
+        if (const Ref<Entity_SPanel> notice = child->Get<Entity_SPanel>(); notice && notice->Message() == text)
+            return notice->Refresh();
     entity_Prefab.Create(node)->Get<Entity_SPanel>()->ShowSPanel(text);
 }
 
