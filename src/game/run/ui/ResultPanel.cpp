@@ -41,7 +41,7 @@ void ShowProgress(const Progress& progress, Text& level, Text& gain, Text& perce
     const bool isClear = SDB::GM->LM->isClear;
     const int unpaid = isClear && !SDB::GM->IsRewardPaid() ? progress.gain : 0;
     level.SetText(LevelLabel(progress.level));
-    gain.SetText(isClear ? fmt::format("EXP + {}", progress.gain) : "EXP");
+    gain.SetText(fmt::format("EXP + {}", isClear ? progress.gain : 0));  // a failed run pays nothing, and says so
     percent.SetText(fmt::format("{}%", 100LL * progress.experience / progress.required));
     bar.SetValue(static_cast<float>(progress.experience + unpaid) / static_cast<float>(progress.required));
 }
