@@ -1,53 +1,41 @@
 // ARI's skills.
 #include "engine/physics/Physics.h"
-#include "game/core/hub/SDB.h"
+#include "game/skills/BuffSkill.h"
 #include "game/skills/VolleySkill.h"
 
 // A gust that heals her, quickens and toughens her for a while, and blows everything around her away.
-class ARI_Skill0 : public AgentSkill {
+class ARI_Skill0 : public BuffSkill {
 public:
     static void Describe(Schema<ARI_Skill0>& schema) {
-        schema.Extends<AgentSkill>()
-            .Field("buffDelay", &ARI_Skill0::buffDelay)
+        schema.Extends<BuffSkill>()
             .Field("buffTime", &ARI_Skill0::buffTime)
             .Field("radiusOfExplosion", &ARI_Skill0::radiusOfExplosion)
             .Field("forcePerHealShare", &ARI_Skill0::forcePerHealShare)
             .Field("releaseTime", &ARI_Skill0::releaseTime);
     }
 
-    ARI_Skill0() { castTime = 0.7f; }
+    ARI_Skill0() {
+        castTime = 0.7f;
+        key = "SKILL0";
+        shake = 1;
+    }
 
 private:
     enum { HealShare = 1, SpeedBonus = 2, DefenceBonus = 4 };
 
-    float buffDelay = 0.3f;  // from the start of the clip
     float buffTime = 5;
     float radiusOfExplosion = 10;
     float forcePerHealShare = 300;
     float releaseTime = 0.2f;  // that a fighter in the gust is free of its brain
 
-    void Cast() override {
-        BeginCast();
-        RestartRoutine("R_CheckDuration", R_CheckDuration());
-    }
+    void Cast() override { BeginBuff(); }
 
-    Routine R_CheckDuration() {
-        co_await Seconds(buffDelay);
-        Owner->SetGlow(true);
-        ShowEffect(0, true);
-        SDB::ShakeCamera(1);
+    List<Buff> Buffs() const override { return {{"MSPEED", Value(SpeedBonus)}, {"DEF", Value(DefenceBonus)}}; }
+    float Duration() const override { return buffTime; }
+
+    void OnBuff() override {
         Owner->SC->HealVital(PerkedValue(HealShare));
-        AddBuff("MSPEED", "SKILL0", Value(SpeedBonus), buffTime);
-        AddBuff("DEF", "SKILL0", Value(DefenceBonus), buffTime);
         CheckExplosion();
-        TurnOffInvincible();
-
-        co_await Seconds(buffTime);
-        EndBuff("MSPEED", "SKILL0");
-        EndBuff("DEF", "SKILL0");
-        Owner->SetGlow(false);
-        ShowEffect(0, false);
-        StartCooldown();
     }
 
     void CheckExplosion() const {

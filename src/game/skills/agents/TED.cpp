@@ -1,7 +1,6 @@
 // TED's skills.
-#include "game/core/hub/SDB.h"
 #include "game/core/records/SO_Skill.h"
-#include "game/skills/AgentSkill.h"
+#include "game/skills/BuffSkill.h"
 
 // A burst of heavy frost bolts, each of which pushes him back.
 class TED_Skill0 : public AgentSkill {
@@ -44,43 +43,23 @@ private:
     }
 };
 
-// For a while he shoots faster and harder, and runs faster. The cooldown starts when that is over.
-class TED_Skill1 : public AgentSkill {
+// For a while he shoots faster and harder, and runs faster.
+class TED_Skill1 : public BuffSkill {
 public:
-    static void Describe(Schema<TED_Skill1>& schema) {
-        schema.Extends<AgentSkill>().Field("buffDelay", &TED_Skill1::buffDelay);
+    TED_Skill1() {
+        castTime = 0.9f;
+        key = "TED_SKILL1";
     }
-
-    TED_Skill1() { castTime = 0.9f; }
 
 private:
-    enum { SpeedBonus = 2, AttackBonus = 3, Duration = 4 };
-    static constexpr const char* Key = "TED_SKILL1";
+    enum { SpeedBonus = 2, AttackBonus = 3, BuffLength = 4 };
 
-    float buffDelay = 0.3f;  // from the start of the clip
+    void Cast() override { BeginBuff(); }
 
-    void Cast() override {
-        BeginCast();
-        RestartRoutine("R_CheckDuration", R_CheckDuration());
+    List<Buff> Buffs() const override {
+        return {{"ASPEED", -Value(SpeedBonus)}, {"MSPEED", Value(SpeedBonus)}, {"ATK", PerkedValue(AttackBonus)}};
     }
-
-    Routine R_CheckDuration() {
-        co_await Seconds(buffDelay);
-        Owner->SetGlow(true);
-        ShowEffect(0, true);
-        SDB::ShakeCamera(2);
-        const float duration = Value(Duration);
-        AddBuff("ASPEED", Key, -Value(SpeedBonus), duration);
-        AddBuff("MSPEED", Key, Value(SpeedBonus), duration);
-        AddBuff("ATK", Key, PerkedValue(AttackBonus), duration);
-        TurnOffInvincible();
-
-        co_await Seconds(duration);
-        for (const char* stat : {"ASPEED", "MSPEED", "ATK"}) EndBuff(stat, Key);
-        Owner->SetGlow(false);
-        ShowEffect(0, false);
-        StartCooldown();
-    }
+    float Duration() const override { return Value(BuffLength); }
 };
 
 REGISTER_CLASS(TED_Skill0);

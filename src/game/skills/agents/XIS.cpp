@@ -1,7 +1,6 @@
 // XIS's skills.
 #include "base/Random.h"
-#include "game/core/hub/SDB.h"
-#include "game/skills/AgentSkill.h"
+#include "game/skills/BuffSkill.h"
 
 // A shower of meteors from the first spot, high above, on to a disc below the second.
 class XIS_Skill0 : public AgentSkill {
@@ -56,46 +55,26 @@ private:
     }
 };
 
-// For a while nothing can hurt XIS, who also hits harder. The cooldown starts when that is over.
-class XIS_Skill1 : public AgentSkill {
+// For a while nothing can hurt XIS, who also hits harder.
+class XIS_Skill1 : public BuffSkill {
 public:
-    static void Describe(Schema<XIS_Skill1>& schema) {
-        schema.Extends<AgentSkill>().Field("buffDelay", &XIS_Skill1::buffDelay);
+    XIS_Skill1() {
+        castTime = 0.7f;
+        key = "SKILL1";
+        auras = 2;
+        isLasting = true;
     }
 
-    XIS_Skill1() { castTime = 0.7f; }
-
 private:
-    enum { Duration = 2, AttackBonus = 3, CooldownCut = 4 };
-
-    float buffDelay = 0.3f;  // from the start of the clip
+    enum { BuffLength = 2, AttackBonus = 3, CooldownCut = 4 };
 
     void Cast() override {
         CutCooldown(Value(CooldownCut));
-        BeginCast();
-        Owner->FC->isInvincibleBuffOn = true;  // so that the other skill's end does not take it away
-        RestartRoutine("R_CheckDuration", R_CheckDuration());
+        BeginBuff();
     }
 
-    Routine R_CheckDuration() {
-        co_await Seconds(buffDelay);
-        ShowAuras(true);
-        SDB::ShakeCamera(2);
-        AddBuff("ATK", "SKILL1", PerkedValue(AttackBonus), Value(Duration));
-
-        co_await Seconds(Value(Duration));
-        EndBuff("ATK", "SKILL1");
-        ShowAuras(false);
-        Owner->FC->isInvincibleBuffOn = false;
-        TurnOffInvincible();
-        StartCooldown();
-    }
-
-    void ShowAuras(bool isOn) const {
-        ShowEffect(0, isOn);
-        ShowEffect(1, isOn);
-        Owner->SetGlow(isOn);
-    }
+    List<Buff> Buffs() const override { return {{"ATK", PerkedValue(AttackBonus)}}; }
+    float Duration() const override { return Value(BuffLength); }
 };
 
 REGISTER_CLASS(XIS_Skill0);
