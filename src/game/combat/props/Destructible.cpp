@@ -22,6 +22,8 @@ constexpr double SteepestCurve = 0.9;  // from here on health grows in a straigh
 constexpr float RubbleTime = 2;
 constexpr float RubbleHeight = 6;
 constexpr float DissolveSpeed = 0.7f;
+// A prop takes more from its element's bane and less from what it beats, and more so than a fighter does.
+constexpr float WeakFactor = 2, ResistFactor = 0.5f;
 
 }  // namespace
 
@@ -59,10 +61,10 @@ void Destructible::CheckDestructed(int attackElement, float damage) {
     const Matchup matchup = MatchupOf(attackElement, indexElement);
     if (matchup == Matchup::Weak) {
         anim->SetTrigger("ATTACKED_WEAK");
-        damage *= 2;
+        damage *= WeakFactor;
     } else if (matchup == Matchup::Resist) {
         anim->SetTrigger("ATTACKED_RESIST");
-        damage *= 0.5f;
+        damage *= ResistFactor;
     } else {
         anim->SetTrigger("ATTACKED");
     }
