@@ -6,6 +6,7 @@
 #include "engine/model/Pose.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ModelRenderer.h"
 
 REGISTER_CLASS(Cloth);
 
@@ -21,7 +22,9 @@ void Cloth::Describe(Schema<Cloth>& schema) {
     schema.Field("bone", &Cloth::bone).Field("offset", &Cloth::offset).Field("turn", &Cloth::turn);
     schema.Field("segments", &Cloth::segments);
     schema.Field("gravity", &Cloth::gravity).Field("drag", &Cloth::drag).Field("stiffness", &Cloth::stiffness);
-    schema.Field("thickness", &Cloth::thickness).Field("capsuleColliders", &Cloth::capsuleColliders);
+    schema.Field("wornOn", &Cloth::wornOn)
+        .Field("thickness", &Cloth::thickness)
+        .Field("capsuleColliders", &Cloth::capsuleColliders);
 }
 
 void Cloth::SetModel(const ModelName& name) {
@@ -127,5 +130,5 @@ void Cloth::Draw(DrawList& list) {
         const Quat turn = IsZero(direction) ? NoRotation : Quat(Vec3(0, -1, 0), direction);
         skin[i] = Compose(here, turn, Vec3(1)) * Compose(Vec3(0, segment * float(i), 0), NoRotation, Vec3(1));
     }
-    list.AddMesh({*mesh, top, skin}, material);
+    list.AddMesh({*mesh, top, skin}, wornOn ? wornOn->GetMaterial() : material);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 
 class CapsuleCollider;
+class ModelRenderer;
 class Pose;
 struct Mesh;
 
@@ -32,6 +33,9 @@ public:
     float stiffness = 4;     // how fast it returns to hanging straight, per second
     float thickness = 0.1f;  // how far it keeps from a capsule
     Material material;
+    // The model that it is worn on, if any: it is drawn in that model's material in place of its own, so that it
+    // flashes, fades and dissolves with it.
+    Ref<ModelRenderer> wornOn;
 
 private:
     void OnShow() override;
