@@ -53,7 +53,8 @@ void WorldText::Draw(Painter& painter, List<Rect>& taken) {
     const Vec2 center = Vec2(middle.x, 1 - middle.y) * painter.CanvasSize();
     const Vec2 pen = center + Vec2(-paragraph->UnbrokenWidth() / 2, CapitalsMiddle) * height;
     if (givesWay) {
-        const Vec2 extent = Vec2(paragraph->UnbrokenWidth(), 2 * CapitalsMiddle) * height;
+        // The whole line and its outline: capitals alone let two stacked numbers touch.
+        const Vec2 extent = Vec2(paragraph->UnbrokenWidth() + 2 * OutlineShare, 1 + 2 * OutlineShare) * height;
         const Rect place{center - extent / 2.0f, extent};
         isCovered = std::ranges::any_of(taken, [&](const Rect& other) { return !place.Overlap(other).IsEmpty(); });
         if (isCovered) return;
