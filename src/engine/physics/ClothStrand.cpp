@@ -26,7 +26,7 @@ void ClothStrand::Reset(const Settings& settings, const Mat4& top) {
 }
 
 void ClothStrand::Step(const Settings& settings, float step, const Mat4& top, std::span<const ClothCapsule> capsules) {
-    if (points.size() != size_t(std::max(settings.segments, 1) + 1)) Reset(settings, top);
+    if (int(points.size()) != std::max(settings.segments, 1) + 1) Reset(settings, top);
     if (step > 0) {
         // A step of another length (slow motion) scales what the last one moved.
         const float carried = lastStep > 0 ? std::exp(-settings.drag * step) * step / lastStep : 0;
