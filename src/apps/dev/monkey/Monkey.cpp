@@ -4,7 +4,6 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Workers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -27,9 +26,8 @@ constexpr size_t TrailLength = 25;
 constexpr int MostFaults = 5;
 // After this long on one screen the monkey makes sure that it could leave.
 constexpr double StuckSeconds = 45;
-// Time for a screen to slide in or out, or for an answer to come, after one attempt to leave.
+// Time for a screen to slide in or out after one attempt to leave.
 constexpr float LeavingSeconds = 1;
-constexpr float SettlingSeconds = 10;
 // Taps on a grid of this many columns and rows reach what no control's middle does.
 constexpr int GridColumns = 4, GridRows = 3;
 constexpr float LongestDrag = 400;
@@ -95,7 +93,15 @@ bool IsScreen(const Node& node) {
 
 template <class... Arguments>
 void Monkey::Do(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
-    const std::string line = fmt::format(format, std::forward<Arguments>(arguments)...);
+    Run(fmt::format(format, std::forward<Arguments>(arguments)...));
+}
+
+// Every line is logged as it stands, so that the log of a run with --verbose replays as a script.
+void Monkey::Run(const std::string& line) {
+    static const List<std::string> troubles = {"fail next",  "hang next",  "expire next",   "network off",
+                                               "clock skip", "clock zone", "background on", "start intro"};
+    for (const std::string& trouble : troubles)
+        if (line.starts_with(trouble)) ++mishaps[trouble];
     Log::Debug("monkey: {}", line);
     trail.push_back(line);
     if (trail.size() > TrailLength) trail.pop_front();
@@ -108,6 +114,7 @@ int Monkey::Play(const Options& chosen, float seconds) {
     int faults = 0;
     for (bool isRunning = false; now < seconds && faults < MostFaults;) {
         try {
+            if (isRunning && Engine::Get().IsQuitting()) ++mishaps["quit"];
             if (!std::exchange(isRunning, true) || Engine::Get().IsQuitting()) Restart();
             Act();
             if (options.scene.empty()) CheckBalances();
@@ -303,6 +310,11 @@ std::string Monkey::PopUpName() const {
     return "PopUp " + key;
 }
 
+// A pop-up that is closing lets touches through, even while a paused game holds it on the screen.
+bool Monkey::IsPopUpInTheWay() const {
+    return std::ranges::any_of(spots, [](const Spot& spot) { return spot.screen == "PopUp"; });
+}
+
 std::string Monkey::View() const {
     std::string seen = Scene::CurrentName();
     for (const Spot& spot : spots) seen += " " + spot.path;
@@ -313,7 +325,7 @@ std::string Monkey::View() const {
 // not prove that a player could leave.
 void Monkey::CheckForDeadEnd() {
     const std::string seen = View();
-    if (offlineUntil || (!IsPopUpOpen() && std::exchange(view, seen) != seen)) viewSince = now;
+    if (offlineUntil || (!IsPopUpInTheWay() && std::exchange(view, seen) != seen)) viewSince = now;
     if (now - viewSince > StuckSeconds) SeekWayOut();
 }
 
@@ -334,11 +346,9 @@ void Monkey::SeekWayOut() {
     ways.push_back(fmt::format("swipe {:.0f} {:.0f} {:.0f} 0", size.x * 0.75f, size.y * 0.5f, -size.x * 0.5f));
     ways.push_back(fmt::format("swipe {:.0f} {:.0f} 0 {:.0f}", size.x * 0.5f, size.y * 0.25f, size.y * 0.5f));
 
-    Log::Debug("monkey: {} s on one screen, trying {} ways out", now - viewSince, ways.Count());
+    Run(fmt::format("# {:.0f} s on one screen: trying {} ways out", now - viewSince, ways.Count()));
     for (const std::string& way : ways) {
-        trail.push_back(way);
-        if (trail.size() > TrailLength) trail.pop_front();
-        RunLine(play, way);
+        Run(way);
         if (HasLeft(stuck)) {
             viewSince = now;
             return;
@@ -351,10 +361,10 @@ bool Monkey::HasLeft(const std::string& stuck) {
     // Pop-ups can come one after another, but not forever.
     for (int answered = 0; answered < 4; ++answered) {
         Do("wait {}", LeavingSeconds);
-        play.RunUntil([] { return Workers::Get().IsIdle(); }, SettlingSeconds);
+        Do("settle");
         if (Engine::Get().IsQuitting()) return true;
         LookAround();
-        if (!IsPopUpOpen()) return View() != stuck;
+        if (!IsPopUpInTheWay()) return View() != stuck;
         if (IsQuitQuestion()) {
             Do("back");
             continue;

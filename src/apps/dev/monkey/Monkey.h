@@ -29,6 +29,9 @@ public:
     const std::map<std::string, int>& Reached() const { return reached; }
     // Every screen, panel and window that the scenes it came to hold, whether it was opened or not.
     const std::set<std::string>& Screens() const { return screens; }
+    // How often each kind of trouble was made: failed, hung and expired requests, a dropped network, a moved clock,
+    // a trip to the background, a start of the game, and a quit.
+    const std::map<std::string, int>& Mishaps() const { return mishaps; }
 
 private:
     struct Spot {
@@ -59,11 +62,13 @@ private:
     std::string PopUpName() const;
     // The scene and the controls within reach, as a text.
     std::string View() const;
+    bool IsPopUpInTheWay() const;
     void CheckForDeadEnd();
     void SeekWayOut();
     bool HasLeft(const std::string& stuck);
     static void CheckBalances();
 
+    void Run(const std::string& line);
     template <class... Arguments>
     void Do(fmt::format_string<Arguments...> format, Arguments&&... arguments);
     bool OneIn(int count) { return random.Below(count) == 0; }
@@ -78,10 +83,9 @@ private:
     std::map<std::string, int> taps;
     std::map<std::string, int> reached;
     std::set<std::string> screens;
-    std::set<const Node*> screenNodes;  // of the scene that is loaded
-    std::string catalogued;             // the scene whose screens are in screenNodes
-    List<Spot> spots;                   // the controls that a finger can reach now
-    std::string view;                   // the same as a text, from when no pop-up was last in the way
+    std::map<std::string, int> mishaps;
+    List<Spot> spots;  // the controls that a finger can reach now
+    std::string view;  // the same as a text, from when no pop-up was last in the way
     double viewSince = 0;
     std::optional<double> offlineUntil;
 };

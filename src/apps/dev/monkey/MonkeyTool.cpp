@@ -6,11 +6,14 @@ namespace {
 // A new account has few screens to reach, so the rich one gets most of the time.
 constexpr std::pair<Monkey::Account, float> Shares[] = {{Monkey::Account::New, 0.3f}, {Monkey::Account::Rich, 0.7f}};
 
-// What the run reached and what it never did, by name.
+// What the run reached, with how many looks found it open, and what it never did, by name.
 void PrintCoverage(const std::string& account, const Monkey& monkey) {
     List<std::string> reached, missed, others;
     for (const std::string& screen : monkey.Screens())
-        (monkey.Reached().contains(screen) ? reached : missed).push_back(screen);
+        if (monkey.Reached().contains(screen))
+            reached.push_back(fmt::format("{} ({})", screen, monkey.Reached().at(screen)));
+        else
+            missed.push_back(screen);
     for (const auto& [name, count] : monkey.Reached())
         if (!monkey.Screens().contains(name) && (name.starts_with("PopUp") || name.starts_with("scene")))
             others.push_back(name);
@@ -19,6 +22,9 @@ void PrintCoverage(const std::string& account, const Monkey& monkey) {
     fmt::print("  reached: {}\n", Join(reached, ", "));
     fmt::print("  also: {}\n", Join(others, ", "));
     fmt::print("  never reached: {}\n", missed.empty() ? "-" : Join(missed, ", "));
+    List<std::string> mishaps;
+    for (const auto& [trouble, count] : monkey.Mishaps()) mishaps.push_back(fmt::format("{} {}", trouble, count));
+    fmt::print("  mishaps: {}\n", Join(mishaps, ", "));
 }
 
 int RunMonkey(const ToolOptions& options) {
