@@ -14,6 +14,8 @@ public:
     void SetInteractable(bool value);
     bool IsPressed() const { return isPressed; }
     virtual bool IsOn() const { return false; }
+    // Played when the control is tapped; empty for a silent one.
+    const SoundName& TapSound() const { return sound; }
 
 protected:
     // Points are in the space of Box(). A press ends in exactly one release, which is a tap if it ends on the control.

@@ -8,6 +8,7 @@
 #include "apps/dev/Registry.h"
 #include "base/Log.h"
 #include "engine/input/ActionButton.h"
+#include "engine/input/TouchStick.h"
 #include "engine/scene/NodeLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -130,13 +131,22 @@ void CheckButtons(const Node& scene) {
     }
 }
 
-const Check screens("screens", "Every button does something, and every text fits in every language.",
+// A combat button or stick is heard through what it sets off; every other control clicks when it is tapped.
+void CheckControlSounds(const Node& scene) {
+    for (const Ref<Control>& control : scene.GetAllInChildren<Control>(Hidden::Include))
+        if (control->TapSound().empty() && control->IsSolid() && control->IsInteractable() &&
+            !control.As<ActionButton>() && !control.As<TouchStick>())
+            Log::Error("{}: the control makes no sound when it is tapped", control->node->Path());
+}
+
+const Check screens("screens", "Every button does something and clicks, and every text fits in every language.",
                     [](Playthrough& play) {
                         for (const auto& [name, element] : NodeLibrary::Get().Scenes()) {
                             play.Launch();
                             const Ref<Node> scene = Scene::CreateHidden(name);
                             AddLateParts(*scene);
                             CheckButtons(*scene);
+                            CheckControlSounds(*scene);
                             for (const Language& language : Language::Offered()) CheckTextsIn(*scene, language);
                         }
                     });
