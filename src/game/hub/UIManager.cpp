@@ -250,7 +250,7 @@ void UIManager::OpenCommunityBoard() {
 }
 
 void UIManager::OpenChat() {
-    SDB::SP->AddSPanel(SDB::GetLang("UC"));
+    SDB::SP->Add(SDB::GetLang("UC"), Sfx::Refusal);
 }
 
 void UIManager::GoStudio() {

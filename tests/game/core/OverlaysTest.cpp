@@ -1,7 +1,9 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/services/SoundManager.h"
 #include "game/core/ui/PopControl.h"
 #include "game/core/ui/StackPanel.h"
 #include "game/core/ui/ToastControl.h"
@@ -74,6 +76,27 @@ TEST_F(OverlaysTest, ARepeatedNoticeStaysOneLineAndLastsFromItsLastAsking) {
     for (const auto [seconds, count] : {std::pair{0.6f, 2}, {2.6f, 1}, {1.0f, 0}}) {
         RunSeconds(seconds);
         EXPECT_EQ(At("Notices").ChildCount(), count);
+    }
+}
+
+// What a notice tells is heard before it is read: a gain of money, of anything else, a refusal, or plain news.
+TEST_F(OverlaysTest, NoticesAreHeardByWhatTheyTell) {
+    const auto sources = SDB::SM->node->GetAllInChildren<AudioSource>();
+    const struct {
+        std::function<void()> tell;
+        std::string sound;
+    } cases[] = {{[] { DB().UpdateResource(Item::Coin, 10, true); }, "ui_coin"},
+                 {[] { DB().UpdateResource(Item::TrainingTicket, 1, true); }, "ui_reward"},
+                 {[] { DB().UpdateCredit(-1000000); }, "ui_deny"},
+                 {[] { SDB::SP->AddSPanel("news"); }, "ui_toast"}};
+    for (const auto& [tell, sound] : cases) {
+        RunSeconds(4);
+        tell();
+        RunSeconds(0.6f);
+        int heard = 0;
+        for (int pooled = 2; pooled < sources.Count(); ++pooled)
+            if (sources[pooled]->IsPlaying()) heard += sources[pooled]->sound == sound ? 1 : 100;
+        EXPECT_EQ(heard, 1) << sound;
     }
 }
 

@@ -64,7 +64,10 @@ inline constexpr int Back = 1;
 inline constexpr int RankUp = 2;
 inline constexpr int Toast = 3;
 inline constexpr int FirstTwinkle = 3, LastTwinkle = 6;
+inline constexpr int Coin = 7;
 inline constexpr int PropBreak = 8;
+inline constexpr int Reward = 9;
+inline constexpr int Refusal = 10;
 inline constexpr int Notice = 11;
 inline constexpr int PopUp = 12;
 }  // namespace Sfx

@@ -16,13 +16,13 @@ void StackPanel::Describe(Schema<StackPanel>& schema) {
     schema.Field("entity_Prefab", &StackPanel::entity_Prefab).Operation("AddSPanel", &StackPanel::AddSPanel);
 }
 
-void StackPanel::AddSPanel(const std::string& text) {
-    queue.push(text);
+void StackPanel::Add(const std::string& text, int sound) {
+    queue.emplace(text, sound);
     RestartRoutine("R_ShowNotices", R_ShowNotices());
 }
 
-void StackPanel::ShowAtOnce(const std::string& text) {
-    if (SDB::SM) SDB::SM->PlaySFX(Sfx::Notice);
+void StackPanel::ShowAtOnce(const std::string& text, int sound) {
+    if (SDB::SM) SDB::SM->PlaySFX(sound);
     ShowNotice(text);
 }
 
@@ -37,9 +37,9 @@ void StackPanel::ShowNotice(const std::string& text) {
 
 Routine StackPanel::R_ShowNotices() {
     co_await Seconds(SecondsApart);
-    if (SDB::SM) SDB::SM->PlaySFX(Sfx::Notice);
+    if (SDB::SM && !queue.empty()) SDB::SM->PlaySFX(queue.front().second);
     while (!queue.empty()) {
-        ShowNotice(queue.front());
+        ShowNotice(queue.front().first);
         queue.pop();
         co_await Seconds(SecondsApart);
     }

@@ -17,10 +17,10 @@ int DBHelper::GetInvenQty(const std::string& key) {
 bool DBHelper::UpdateItemQty(int index, int deltaQty, bool isNoti) {
     const int qty = GetInvenQty(index) + deltaQty;
     if (qty < 0) {
-        Feedback::Notice(SDB::GetLang("NEED_ITEM"));
+        Feedback::Refuse(SDB::GetLang("NEED_ITEM"));
         return false;
     }
-    if (deltaQty > 0 && isNoti) Feedback::Notice(fmt::format("{} X {}", SDB::GetItemTitle(index), deltaQty));
+    if (deltaQty > 0 && isNoti) Feedback::Gain(fmt::format("{} X {}", SDB::GetItemTitle(index), deltaQty), false);
     SaveDB(Table::INVEN, "R" + ToText(index), qty);
     if (CheckIsAgentRankup(index - Item::AgentPiece)) Feedback::MarkBottomButton("AGENT");
     RefreshInvenIndexList(index, qty);

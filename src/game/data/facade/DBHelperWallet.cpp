@@ -47,10 +47,11 @@ bool DBHelper::UpdateCurrency(const std::string& column, const std::string& refu
                               int deltaValue) {
     const int balance = LoadDBtoInt(Table::MONEY, column, "0") + deltaValue;
     if (balance < 0) {
-        Feedback::Notice(SDB::GetLang(refusalKey));
+        Feedback::Refuse(SDB::GetLang(refusalKey));
         return false;
     }
-    if (deltaValue > 0 && !gainKey.empty()) Feedback::Notice(fmt::format("{} X {}", SDB::GetLang(gainKey), deltaValue));
+    if (deltaValue > 0 && !gainKey.empty())
+        Feedback::Gain(fmt::format("{} X {}", SDB::GetLang(gainKey), deltaValue), true);
     SaveDB(Table::MONEY, column, balance);
     return true;
 }

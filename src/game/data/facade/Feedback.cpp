@@ -22,6 +22,14 @@ void Feedback::Notice(const std::string& text) {
     if (SDB::SP) SDB::SP->AddSPanel(text);
 }
 
+void Feedback::Gain(const std::string& text, bool isMoney) {
+    if (SDB::SP) SDB::SP->Add(text, isMoney ? Sfx::Coin : Sfx::Reward);
+}
+
+void Feedback::Refuse(const std::string& text) {
+    if (SDB::SP) SDB::SP->Add(text, Sfx::Refusal);
+}
+
 Task<> Feedback::Pop(PopInfo request) {
     while (!SDB::POP) co_await NextFrame();
     SDB::POP->Pop(request);

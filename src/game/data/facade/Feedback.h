@@ -8,6 +8,10 @@
 namespace Feedback {
 
 void Notice(const std::string& text);
+// A notice of something gained, which rings as coins for money and as a reward for anything else.
+void Gain(const std::string& text, bool isMoney);
+// A notice that something cannot be done, as when a balance is too small.
+void Refuse(const std::string& text);
 // Waits for a scene that has a pop-up.
 Task<> Pop(PopInfo request);
 // A pop-up that has to be answered: when the back key, another pop-up or a change of scene takes it away, it comes

@@ -50,7 +50,7 @@ Task<> UIMISSION::ClaimReward(int index) {
     if (!co_await db.LoadOrReport(TablesOf(mission.group))) co_return;
     // What the screen showed may be older than what was just loaded.
     if (!IsClaimable(mission)) co_return SetMission();
-    if (HasTooManyTickets(mission)) co_return SDB::SP->AddSPanel(SDB::GetLang("MAX_TICKET"));
+    if (HasTooManyTickets(mission)) co_return SDB::SP->Add(SDB::GetLang("MAX_TICKET"), Sfx::Refusal);
 
     Claim(mission);
     co_await db.SaveOrReport(TablesOf(mission.group));
@@ -85,7 +85,7 @@ Task<> UIMISSION::ClaimRewardAll() {
         SetMission();
         if (isSaved)
             for (const auto& [item, qty] : granted)
-                SDB::SP->AddSPanel(fmt::format("{} X {}", SDB::GetItemTitle(item), qty));
+                SDB::SP->Add(fmt::format("{} X {}", SDB::GetItemTitle(item), qty), Sfx::Reward);
         db.delegateRefreshUI.Fire();
     }
     isClaimAll = false;

@@ -140,7 +140,7 @@ bool StageControl::CheckTicket() const {
 }
 
 void StageControl::OnLoadStage(Button& button) {
-    if (!CheckTicket()) return SDB::SP->AddSPanel(SDB::GetLang("NEED_MORE_TICKET"));
+    if (!CheckTicket()) return SDB::SP->Add(SDB::GetLang("NEED_MORE_TICKET"), Sfx::Refusal);
     SDB::dbHelper->LoadStageInfo(stageKey, tabIndex, ToInt(button.node->Name()));
     Scene::Load(SceneIndex::Loading);
 }

@@ -84,7 +84,7 @@ void UITOP::CheckEnergyItem() {
     else if (SDB::GetActiveSceneIndex() == SceneIndex::Hub)
         SDB::POP->Ask(SDB::GetLang("BUY_ES"), [this] { BuyEnergy(); });
     else
-        SDB::SP->AddSPanel(SDB::GetLang("NEED_MORE_ENERGY"));
+        SDB::SP->Add(SDB::GetLang("NEED_MORE_ENERGY"), Sfx::Refusal);
 }
 
 Task<> UITOP::BuyEnergy() {

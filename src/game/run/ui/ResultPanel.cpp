@@ -257,7 +257,7 @@ void ResultPanel::CheckAutoRetry() {
     if (B_RETRY->node->IsShown())
         RestartRoutine("R_AutoRetry", R_AutoRetry());
     else if (SDB::stageGroup != StageGroup::SC)
-        SDB::SP->ShowAtOnce(SDB::GetLang("NEED_MORE_ENERGY"));
+        SDB::SP->ShowAtOnce(SDB::GetLang("NEED_MORE_ENERGY"), Sfx::Refusal);
 }
 
 Routine ResultPanel::R_AutoRetry() {
@@ -303,7 +303,7 @@ void ResultPanel::OnNext() {
     if (db.GetAccountEnergy() >= next.energyCost)
         db.LoadStoryInfo(chapter, stage, SDB::SavedStoryMode);
     else
-        SDB::SP->ShowAtOnce(SDB::GetLang("NEED_MORE_ENERGY"));
+        SDB::SP->ShowAtOnce(SDB::GetLang("NEED_MORE_ENERGY"), Sfx::Refusal);
 }
 
 void ResultPanel::OnAds() {
