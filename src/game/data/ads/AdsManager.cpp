@@ -139,8 +139,7 @@ Routine AdsManager::R_CountAdsTime0() {
     const int target = DBHelper::GetTotalSecondsFrom(SDB::dbHelper->GetAdsTime(AdKind::Credits)) + adsPeriod0;
     for (int now = totalSec; now < target; ++now) {
         const int left = target - now;
-        centre->textMesh_AdsTime->SetText(left > adsPeriod0 ? SDB::GetLang("ADS_NETWORK_ERROR")
-                                                            : DBHelper::ConvertTimeToString(left));
+        centre->textMesh_AdsTime->SetText(left > adsPeriod0 ? "NETWORK : ERROR" : DBHelper::ConvertTimeToString(left));
         co_await RealSeconds(1);
     }
     centre->ShowAdsObject();
