@@ -7,8 +7,9 @@
 // Both of his skills end in a cut after which he holds the pose.
 class DrawCutSkill : public SwordSkill {
 protected:
+    // Each skill has a sound of its own.
     void BeginDash(float holdTime) {
-        PlaySkillSound();
+        PlaySound();
         BeginSequence(holdTime);
         Lunge();
     }
