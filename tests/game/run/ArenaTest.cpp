@@ -161,6 +161,23 @@ TEST_F(Arena, SpawnPointsAvoidTakenTilesAndFallBackOnTheCentre) {
         EXPECT_EQ(point, Vec3(0, 1.5f, 0));
 }
 
+TEST_F(Arena, EveryRoomsSpawnPointsLieInThatRoom) {
+    Generate(StageType::WIPEOUT, {9, 9}, 3);
+    ASSERT_GT(Generator().rooms.Count(), 1);
+    for (const auto& [index, room] : Generator().rooms) {
+        const Vec3 reach = Vec3(room->roomValue.roomSize.x + 2, 0, room->roomValue.roomSize.y + 2) * (Tile / 2);
+        const Vec3 points[] = {room->GetSpawnPosition(),           room->GetSpawnBossPosition(),
+                               room->GetSpawnRightPosition(),      room->GetSpawnLeftPosition(),
+                               room->GetSpawnDoorFrontPosition(1), room->GetSpawnDoorPosition(2),
+                               room->GetSpawnMegaPosition(),       room->GetSpawnDoorPosition(4)};
+        for (const Vec3 point : points) {
+            const Vec3 offset = glm::abs(point - room->node->Position());
+            EXPECT_TRUE(offset.x < reach.x && offset.z < reach.z)
+                << "room " << index << " at " << offset.x << ", " << offset.z;
+        }
+    }
+}
+
 TEST_F(Arena, ARoomsWaveFollowsTheStageAndTheRoomsSize) {
     const struct {
         int size, count, fewest, most;

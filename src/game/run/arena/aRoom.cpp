@@ -137,8 +137,9 @@ int aRoom::DrawWaveSize() const {
     return std::clamp(count + (bonus >= SmallestBonus ? bonus : 0), SmallestWave, LargestWave);
 }
 
+// Every room but the root stands away from the origin, so a spawn point is placed from the room itself.
 Vec3 aRoom::SpawnAt(Coord tile) const {
-    return WithY(roomValue.PositionOf(tile), roomValue.tileSize / 2);
+    return node->Position() + WithY(roomValue.PositionOf(tile), roomValue.tileSize / 2);
 }
 
 // A room may have no free tile in the range; nothing ever stands on its centre.
@@ -152,12 +153,12 @@ Coord aRoom::DrawFreeTile(Coord min, Coord max) const {
 
 Vec3 aRoom::GetSpawnPosition() const {
     const Coord size = roomValue.roomSize;
-    return node->Position() + SpawnAt(DrawFreeTile({1, 1}, {size.x - 2, size.y - 2}));
+    return SpawnAt(DrawFreeTile({1, 1}, {size.x - 2, size.y - 2}));
 }
 
 Vec3 aRoom::GetSpawnBossPosition() const {
     const Coord center = roomValue.CenterTile();
-    return node->Position() + SpawnAt({center.x, center.y - BossRowsBelowCenter});
+    return SpawnAt({center.x, center.y - BossRowsBelowCenter});
 }
 
 Vec3 aRoom::GetSpawnRightPosition() const {
@@ -175,7 +176,7 @@ Vec3 aRoom::SpawnAtSide(int direction, int beyond) const {
     const Coord center = roomValue.CenterTile();
     const Coord tiles[] = {
         {center.x, -beyond}, {center.x, size.y - 1 + beyond}, {-beyond, center.y}, {size.x - 1 + beyond, center.y}};
-    return direction >= 0 && direction < Side::Count ? SpawnAt(tiles[direction]) : Vec3(0, roomValue.tileSize / 2, 0);
+    return SpawnAt(direction >= 0 && direction < Side::Count ? tiles[direction] : center);
 }
 
 Vec3 aRoom::GetSpawnDoorFrontPosition(int direction) const {

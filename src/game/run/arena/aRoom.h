@@ -27,10 +27,10 @@ public:
     void CheckRoomStartCombat();
     int DrawWaveSize() const;
 
-    // Spawn points, half a tile high. These two are in the world;
+    // Spawn points in the world, half a tile above the floor. Directions are 0 bottom, 1 top, 2 left and 3 right; any
+    // other gives the room's middle.
     Vec3 GetSpawnPosition() const;
     Vec3 GetSpawnBossPosition() const;
-    // the others are measured from the room's middle. Directions are 0 bottom, 1 top, 2 left and 3 right.
     Vec3 GetSpawnRightPosition() const;
     Vec3 GetSpawnLeftPosition() const;
     Vec3 GetSpawnDoorFrontPosition(int direction) const;
