@@ -146,6 +146,7 @@ void GameManager::InGameEnd() {
 
 void GameManager::StartSC() {
     hasEnded = false;
+    paidWaves = 0;
     LM->StartLog();
     currentPlayer->anim->Rebind();
     ShowWeapon(*currentPlayer);

@@ -146,9 +146,10 @@ private:
     Task<> SaveQueuedRewards();
     Task<> SaveRewards();
     void GrantRewards();
-    void TakeCost();
+    void TakeCost(int waves);
 
     bool hasEnded = false;
     int queuedSaves = 0;  // with the one under way
+    int paidWaves = 0;    // of this run
     bool isRewardPaid = false;
 };

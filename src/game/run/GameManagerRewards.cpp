@@ -71,12 +71,14 @@ void GameManager::GrantRewards() {
         const bool isCurrency = index == Item::Coin || index == Item::Credit || index == Item::PremiumCoin;
         SDB::dbHelper->UpdateResource(index, qty, isCurrency);
     }
-    TakeCost();
+    // A slow save may find the next round's rewards booked as well; each round costs its energy.
+    TakeCost(LM->rewardWave - paidWaves);
+    paidWaves = LM->rewardWave;
     LM->dicCurrentReward.clear();
     isRewardPaid = true;
 }
 
-void GameManager::TakeCost() {
+void GameManager::TakeCost(int waves) {
     DBHelper& db = *SDB::dbHelper;
     const StageInfo& stage = *SDB::cStageInfo;
     switch (SDB::stageGroup) {
@@ -85,7 +87,7 @@ void GameManager::TakeCost() {
             if (!stage.isTrialAgent) db.SelectedAgentLevelUp(stage.rewardEXP);
             break;
         case StageGroup::SC:
-            if (!LM->dicCurrentReward.empty()) db.AccountLevelUp(stage.energyCost);
+            if (!LM->dicCurrentReward.empty()) db.AccountLevelUp(stage.energyCost * waves);
             break;
         case StageGroup::TRAINING:
             db.UpdateItemQty(Item::TrainingTicket, -RunCost::TrainingTickets(SDB::stageType), false);
