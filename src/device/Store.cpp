@@ -8,10 +8,14 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "base/Clock.h"
+
 namespace device {
 namespace {
 
 using namespace std::chrono;
+
+constexpr const char* unfinishedKey = "unfinished";
 
 std::string RenewalKey(const std::string& id) {
     return "renews " + id;
@@ -62,10 +66,14 @@ void Store::Complete(bool isRenewing) {
     state.Delete(RenewalKey(offer->replaces));
     const int number = state.GetInt("purchases") + 1;
     state.SetInt("purchases", number);
-    state.Save();
 
     Product product = Describe(offer->id);
-    product.transactionId = fmt::format("PRACTICE-{:06}", number);
+    // The time keeps the ids apart after this file is lost, as the game refuses an id that it has granted before.
+    product.transactionId = fmt::format("PRACTICE-{:06}-{:x}", number, Clock::UtcNow().UnixMilliseconds());
+    auto unfinished = nlohmann::json::parse(state.GetText(unfinishedKey, "[]"));
+    unfinished.push_back({{"id", product.id}, {"transactionId", product.transactionId}});
+    state.SetText(unfinishedKey, unfinished.dump());
+    state.Save();
     answers.push_back(std::bind(std::exchange(order, std::nullopt)->onCompleted, product));
 }
 
@@ -79,6 +87,23 @@ void Store::Refuse(const Order& refused, const std::string& reason) {
 
 void Store::Deliver() {
     for (const auto& answer : std::exchange(answers, {})) answer();
+}
+
+std::vector<Product> Store::Unfinished() const {
+    std::vector<Product> products;
+    for (const auto& entry : nlohmann::json::parse(state.GetText(unfinishedKey, "[]"))) {
+        products.push_back(Describe(entry.at("id")));
+        products.back().transactionId = entry.at("transactionId");
+    }
+    return products;
+}
+
+void Store::Finish(const std::string& transactionId) {
+    auto left = nlohmann::json::array();
+    for (auto& entry : nlohmann::json::parse(state.GetText(unfinishedKey, "[]")))
+        if (entry.at("transactionId") != transactionId) left.push_back(std::move(entry));
+    state.SetText(unfinishedKey, left.dump());
+    state.Save();
 }
 
 Product Store::Describe(const std::string& id) const {

@@ -58,6 +58,10 @@ public:
     // Call once a frame.
     void Deliver();
 
+    // A completed purchase stays owed, also across restarts, until the game says that its goods are safely granted.
+    std::vector<Product> Unfinished() const;
+    void Finish(const std::string& transactionId);
+
     std::function<std::string(const std::string& key)> translate = [](const std::string& key) { return key; };
 
 private:

@@ -135,7 +135,8 @@ TEST_F(Device, TheStoreAnswersEachPurchaseOnceAndRenewsSubscriptions) {
     Lines answers;
     const auto purchase = [&](const std::string& id) {
         store.Purchase(
-            id, [&](const Product& product) { answers.push_back(product.id + " " + product.transactionId); },
+            id,
+            [&](const Product& product) { answers.push_back(product.id + " " + product.transactionId.substr(0, 15)); },
             [&](const Product& product, const std::string& reason) { answers.push_back(product.id + " " + reason); });
     };
     purchase("zorss30");
@@ -151,7 +152,11 @@ TEST_F(Device, TheStoreAnswersEachPurchaseOnceAndRenewsSubscriptions) {
               (Lines{"zor70 ExistingPurchasePending", "nothing ProductUnavailable", "zorss30 PRACTICE-000001"}));
 
     const DateTime expiry(2026, 1, 31, 10);
-    const Store restarted(Asset("store.json"), folder / "store.json");
+    Store restarted(Asset("store.json"), folder / "store.json");
+    ASSERT_EQ(restarted.Unfinished().size(), 1u) << "a purchase is owed until its goods are granted";
+    EXPECT_EQ(restarted.Unfinished()[0].id, "zorss30");
+    restarted.Finish(restarted.Unfinished()[0].transactionId);
+    EXPECT_TRUE(Store(Asset("store.json"), folder / "store.json").Unfinished().empty());
     EXPECT_EQ(restarted.RenewedUntil("zorss30", expiry, expiry.AddDays(1)), DateTime(2026, 2, 28, 10));
     EXPECT_EQ(restarted.RenewedUntil("zorss30", expiry, expiry.AddDays(40)), DateTime(2026, 3, 31, 10));
     EXPECT_EQ(restarted.RenewedUntil("zorss7", expiry, expiry), std::nullopt);

@@ -23,7 +23,10 @@ Answer FaultyTransport::Send(const Request& request) {
         switch (fault->effect) {
             case Effect::Fail: return Answer::Failure(Status::Unavailable, "Unavailable", "Planned failure");
             case Effect::Expire: return Answer::Failure(Status::Unauthorized, expiredLogin, "Planned expiry");
-            case Effect::Hang: stall(fault->seconds);
+            case Effect::Hang: stall(fault->seconds); break;
+            case Effect::Lose:
+                next.Send(request);
+                return Answer::Failure(Status::Unreachable, "NetworkError", "Planned loss of the answer");
         }
     }
     return next.Send(request);

@@ -17,7 +17,8 @@ public:
     enum class Effect {
         Fail,    // answered "503"; never reaches the service
         Expire,  // answered as an expired login; never reaches the service
-        Hang     // held up, then sent
+        Hang,    // held up, then sent
+        Lose     // reaches the service, but its answer is lost on the way back
     };
 
     // Strikes the next request that it fits, once.

@@ -1,10 +1,12 @@
 // Store purchases, subscriptions and adverts.
+#include "backend/client/FaultyTransport.h"
 #include "backend/service/Service.h"
 #include "backend/storage/Transaction.h"
 #include "base/Clock.h"
 #include "game/core/Platform.h"
 #include "game/core/hub/DateText.h"
 #include "game/data/ads/AdsManager.h"
+#include "game/data/gateway/BackendManager.h"
 #include "game/support/SignedInTest.h"
 
 using Result = device::Adverts::Result;
@@ -17,9 +19,20 @@ protected:
     }
 
     static void Buy(const std::string& id) {
-        Await(DB().ProcessPurchase({id, "Title", "receipt"}));
+        static int receipts = 0;
+        Await(DB().ProcessPurchase({id, "Title", fmt::format("receipt-{}", ++receipts)}));
         Settle();
     }
+
+    // As the store's screen buys: the goods come with the next frame.
+    static void BuyInStore(const std::string& id) {
+        device::Store& store = Platform::Get().store;
+        store.Purchase(id, [](const device::Product& bought) { DB().ProcessPurchase(bought); }, {});
+        store.Complete(false);
+        Settle();
+    }
+
+    static std::size_t Owed() { return Platform::Get().store.Unfinished().size(); }
 
     static List<std::string> LoggedTypes() {
         backend::Transaction sql(Platform::Get().LocalService().database, backend::Transaction::Read);
@@ -58,6 +71,39 @@ TEST_F(Rewards, OnlyADeliveredPurchaseIsLoggedAsASuccess) {
     PressPopUp("RETRY");
     Buy(SDB::IAP_ID0);
     EXPECT_EQ(LoggedTypes(), (List<std::string>{"IAP_FAIL", "IAP_FAIL", "IAP_SUCCESS"}));
+}
+
+TEST_F(Rewards, APurchaseStaysOwedUntilItsGoodsAreSavedAndIsGrantedOnce) {
+    using Effect = backend::FaultyTransport::Effect;
+    const int coins = ToInt(DB().chartShopList[ShopTab::Credit][4].At("REWARD_QTY"));
+    const auto loseNextSave = [] {
+        Platform::Get().Faults().Plan({Effect::Lose, {"transaction.write"}, Table::MONEY});
+    };
+    const struct {
+        const char* what;
+        std::function<void()> fault;
+        const char* reply;        // to the pop-up
+        std::optional<int> owed;  // before the game is started again
+    } cases[] = {
+        {"a failed reload", [] { FailNextLoad(Table::MONEY); }, "CANCEL", 1},
+        {"a failed save, then RETRY", [] { FailNextSave(Table::MONEY); }, "RETRY", 0},
+        {"a failed save, then RESTART", [] { FailNextSave(Table::MONEY); }, "RESTART", {}},
+        {"a save whose answer is lost", loseNextSave, "RESTART", {}},
+    };
+    int bought = 0;
+    for (const auto& [what, fault, reply, owed] : cases) {
+        SCOPED_TRACE(what);
+        fault();
+        BuyInStore(SDB::IAP_ID0);
+        PressPopUp(reply);
+        ASSERT_TRUE(RunUntil([] { return SDB::BM->CheckIntroStatus(IntroStatus::READY); }));
+        Settle();
+        if (owed) EXPECT_EQ(Owed(), *owed);
+        Restart();
+        Settle();
+        EXPECT_EQ(Owed(), 0);
+        EXPECT_EQ(DB().GetPCoin(), ++bought * coins);
+    }
 }
 
 TEST_F(Rewards, ASubscriptionPaysDailyAndThenRenewsOrEnds) {

@@ -481,8 +481,12 @@ public:
     // ---- Store purchases and subscriptions (DBHelperStore.cpp)
 
     void OnPurchaseTouch();
-    // Grants and saves the goods, and then hides the offer, if one is given.
+    // Grants and saves the goods, and then hides the offer, if one is given. The store is told that the purchase is
+    // done only once its goods are on the server; until then it stays owed, and a purchase granted before is not
+    // granted again.
     Task<> ProcessPurchase(device::Product product, Ref<Node> offer = {});
+    // Grants, one after the other, the purchases that are owed from an earlier run.
+    Task<> DeliverUnfinishedPurchases();
     void OnPurchaseFail(const device::Product& product, const std::string& reason);
 
     // When each subscription ends. Setting "7" or "30" starts one now.
@@ -570,6 +574,10 @@ private:
     int GetWeekNumber() const;
     const List<int>& WeekMaps(const std::string& key) const { return chartWeekMapList[GetModifiedWeekIndex(key)]; }
     std::optional<Tables> GrantProduct(const std::string& productId);
+    Task<> DeliverPurchase(device::Product product, Ref<Node> offer);
+    bool IsGranted(const std::string& transactionId);
+    void NoteGranted(const std::string& transactionId);
+    List<std::string> purchasesInDelivery;
     void ClaimSubscription(const std::string& column, const std::string& productId, int renewalCredits);
 
     List<Action> afterRetryActions;

@@ -14,6 +14,9 @@ const List<std::string> ChartProducts{SDB::IAP_Sub30, SDB::IAP_Con30, SDB::IAP_S
                                       SDB::IAP_ID1,   SDB::IAP_ID2,   SDB::IAP_ID3,  SDB::IAP_ID4,  SDB::IAP_ID5};
 
 constexpr int TimeSalePremiumCoins = 400;
+// The latest purchases granted, by transaction, so that none is granted twice. Far more than can be owed at once.
+constexpr const char* ReceiptsColumn = "RECEIPTS";
+constexpr int KeptReceipts = 16;
 constexpr int DailyCredits = 100;
 constexpr int WeeklyCoinsPerCredit = 3, MonthlyCoinsPerCredit = 10;  // of the gift that comes with a subscription
 constexpr int WeeklyRenewalCredits = 300, MonthlyRenewalCredits = 1000;
@@ -47,21 +50,60 @@ void DBHelper::OnPurchaseFail(const device::Product& product, const std::string&
 
 Task<> DBHelper::ProcessPurchase(device::Product product, Ref<Node> offer) {
     SDB::ActiveSyncPanel(false);
+    if (purchasesInDelivery.Contains(product.transactionId)) co_return;
+    purchasesInDelivery.push_back(product.transactionId);
+    co_await DeliverPurchase(product, offer);
+    purchasesInDelivery.Remove(product.transactionId);
+}
+
+Task<> DBHelper::DeliverPurchase(device::Product product, Ref<Node> offer) {
     co_await GetServerUTCAsync();  // a subscription counts from now
     if (utcDate == DateTime() || co_await LoadDBTableAsync(Table::MONEY) == SDB::error) {
         const std::string receipt = fmt::format("\r\n * {} : {}", product.transactionId, product.id);
         Feedback::Pop({.str_Title = SDB::GetLang("PURCHASE_ERROR_TITLE"),
                        .str_Desc = SDB::GetLang("PURCHASE_ERROR_DESC") + receipt,
                        .UA_CANCEL = PopControl::Empty});
-        co_return;
+        co_return;  // still owed: the next start grants it
     }
+    device::Store& store = Platform::Get().store;
+    const auto finish = [&store, id = product.transactionId] { store.Finish(id); };
+    // A save that reached the server although its answer did not.
+    if (IsGranted(product.transactionId)) co_return finish();
+
     SDB::BM->SetAnalyticsLog(product.id);
     const std::optional<Tables> changed = GrantProduct(product.id);
-    const bool isDelivered = changed && co_await SaveOrReport(*changed);
+    bool isDelivered = false;
+    if (!changed) {
+        finish();  // nothing can ever be granted for it
+    } else {
+        NoteGranted(product.transactionId);
+        isDelivered = co_await TR_SaveAsync(*changed) == SDB::success;
+        if (isDelivered)
+            finish();
+        else
+            ShowSyncManager(*changed, finish);  // a RESTART drops the grant with the unsaved rows, and keeps it owed
+    }
     LogPurchase(isDelivered ? "IAP_SUCCESS" : "IAP_FAIL", product);
     if (isDelivered && offer) offer->Hide();
     if (isDelivered && SDB::UM) SDB::UM->CheckShowPackageButton(0);
     delegateRefreshUI.Fire();
+}
+
+Task<> DBHelper::DeliverUnfinishedPurchases() {
+    for (const device::Product& product : Platform::Get().store.Unfinished()) co_await ProcessPurchase(product);
+}
+
+bool DBHelper::IsGranted(const std::string& transactionId) {
+    return Split(LoadDB(Table::MONEY, ReceiptsColumn, ""), ' ').Contains(transactionId);
+}
+
+// Saved with the goods, in the same transaction.
+void DBHelper::NoteGranted(const std::string& transactionId) {
+    List<std::string> receipts = Split(LoadDB(Table::MONEY, ReceiptsColumn, ""), ' ');
+    std::erase(receipts, "");
+    receipts.push_back(transactionId);
+    if (receipts.Count() > KeptReceipts) receipts.erase(receipts.begin(), receipts.end() - KeptReceipts);
+    SaveDB(Table::MONEY, ReceiptsColumn, Join(receipts, " "));
 }
 
 // Answers the tables that it changed, or nothing for an unknown product.

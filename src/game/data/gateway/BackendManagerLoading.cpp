@@ -151,4 +151,5 @@ Task<> BackendManager::InitSDB() {
     }
     Enter(IntroStatus::READY);
     CancelAllCalls();
+    data.DeliverUnfinishedPurchases();
 }
