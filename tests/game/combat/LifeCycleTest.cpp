@@ -1,5 +1,7 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ModelRenderer.h"
 #include "game/combat/CombatTest.h"
+#include "game/core/services/SoundManager.h"
 #include "game/core/services/TimeScaler.h"
 
 namespace {
@@ -57,6 +59,25 @@ TEST_F(LifeCycleTest, AnEnemyDissolvesInAndOutAndComesBackAsNew) {
     EXPECT_EQ(&Spawn("Enemy1"), &enemy);
     EXPECT_EQ(enemy.SC->cVitalPoint, enemy.SC->oVitalPoint);
     EXPECT_TRUE(Crashes(enemy, 15));
+}
+
+TEST_F(LifeCycleTest, OnlyABossFallsWithTheBossesSound) {
+    StartAs(Agent::NIX);
+    Dummy({-12, 0, 0});
+    const auto sources = SDB::SM->node->GetAllInChildren<AudioSource>();
+    const auto heard = [&] {
+        return std::ranges::any_of(sources, [](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->sound == "death_boss";
+        });
+    };
+    for (const auto& [name, isBoss] : {std::pair{"Enemy1", false}, {"Enemy209", true}}) {
+        SDB::OP->CreatePool(name, Template(name), 1);
+        LivingEntity& enemy = *SDB::OP->DelayActivePoolEnemy(name, {0, 1.7f, 9})->Get<LivingEntity>();
+        ASSERT_TRUE(RunUntil([&] { return enemy.FC->isActive; }));
+        Kill(enemy);
+        EXPECT_EQ(heard(), isBoss) << name;
+        Play(4);
+    }
 }
 
 TEST_F(LifeCycleTest, AnExtraIsGoneAtOnceAndCanBeKilledAgain) {

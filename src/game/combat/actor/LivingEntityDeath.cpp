@@ -11,6 +11,7 @@
 #include "game/core/hub/SDB.h"
 #include "game/core/records/SO_CharacterInfo.h"
 #include "game/core/services/OPControl.h"
+#include "game/core/services/SoundManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/LogManager.h"
 
@@ -32,6 +33,9 @@ void LivingEntity::OnDeath() {
     cVitalQuad->SetOutlineColor(VitalQuad::PlainOutline);
     if (IsInSecondForm()) skill0->TriggerSkill();  // which changes back
     if (!FC->isPlayer) LeaveFight();
+    // A boss falls with more than a common enemy's pop.
+    if ((FC->isBossAI || soCharacterInfo->characterType == CharacterType::MEGA) && SDB::SM)
+        SDB::SM->PlaySFX(Sfx::BossDown);
 
     if (soCharacterInfo->characterType == CharacterType::EXTRA) {
         ShowBodyEffect(SDB::GM->PS_Death_Red);

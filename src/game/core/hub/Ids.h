@@ -70,6 +70,7 @@ inline constexpr int Reward = 9;
 inline constexpr int Refusal = 10;
 inline constexpr int Notice = 11;
 inline constexpr int PopUp = 12;
+inline constexpr int BossDown = 13;
 }  // namespace Sfx
 
 // Positions in DBHelper's BGMList.
