@@ -119,6 +119,8 @@ private:
     void BeginCombatUI();
     void EndCombatUI();
 
+    // Nobody more comes once the run is won or lost.
+    bool IsSpawning() const { return isPlay && !hasEnded; }
     void SpawnStrongEnemy(int count);
     void SpawnDuel();
     void SpawnTurret(Vec3 position, int side, float shotPeriod, float speed);

@@ -121,6 +121,7 @@ void GameManager::CheckLegend() {
 }
 
 void GameManager::Next5FloorLegend() {
+    if (hasEnded) return;
     const List<Template>& bosses = SDB::cStageInfo->BossList;
     for (int left = std::min(1 + (LM->rewardWave + 1) / FloorsPerExtraBoss, MostBosses); left > 0; --left) {
         StatsControl& stats = *SpawnWithDelayLegendBoss(bosses[Random::Below(bosses.Count())].Name())->SC;

@@ -122,21 +122,21 @@ Ref<LivingEntity> GameManager::SpawnWithDelayLegendBoss(const std::string& name)
 }
 
 Routine GameManager::R_LazySpawnRandom(int count) {
-    for (int spawned = 0; spawned < count && isPlay; ++spawned) {
+    for (int spawned = 0; spawned < count && IsSpawning(); ++spawned) {
         SpawnWithPosition(MG->currentRoom->GetSpawnPosition());
         co_await Seconds(LazySpawnGap);
     }
 }
 
 Routine GameManager::R_LazySpawnRight(int count) {
-    for (int spawned = 0; spawned < count && isPlay; ++spawned) {
+    for (int spawned = 0; spawned < count && IsSpawning(); ++spawned) {
         SpawnWithPosition(MG->currentRoom->GetSpawnRightPosition());
         co_await Seconds(LazySpawnGap);
     }
 }
 
 Routine GameManager::R_LazySpawnBoth(int count) {
-    for (int spawned = 0; spawned < count && isPlay; spawned += 2) {
+    for (int spawned = 0; spawned < count && IsSpawning(); spawned += 2) {
         SpawnWithPosition(MG->currentRoom->GetSpawnRightPosition());
         co_await Seconds(LazySpawnGap);
         SpawnWithPosition(MG->currentRoom->GetSpawnLeftPosition());
@@ -145,7 +145,7 @@ Routine GameManager::R_LazySpawnBoth(int count) {
 }
 
 Routine GameManager::R_FastSpawnBoth(int count) {
-    for (int spawned = 0; spawned < count && isPlay; spawned += 2) {
+    for (int spawned = 0; spawned < count && IsSpawning(); spawned += 2) {
         SpawnWithPosition(MG->currentRoom->GetSpawnRightPosition());
         SpawnWithPosition(MG->currentRoom->GetSpawnLeftPosition());
         co_await Seconds(FastSpawnGap);
@@ -153,7 +153,7 @@ Routine GameManager::R_FastSpawnBoth(int count) {
 }
 
 Routine GameManager::R_LazySpawnLegendEnemyRandom() {
-    for (int left = SDB::GetEnemyQty(); left > 0 && isPlay; --left) {
+    for (int left = SDB::GetEnemyQty(); left > 0 && IsSpawning(); --left) {
         SpawnWithPositionLegend(MG->currentRoom->GetSpawnPosition());
         co_await Seconds(LazySpawnGap);
     }

@@ -82,4 +82,17 @@ TEST_F(GameManagerTest, TheTowerGrowsWithItsFloors) {
     EXPECT_EQ(CountNamed("EnemyTED"), 3);
 }
 
+TEST_F(GameManagerTest, NoBossComesOnceTheTowerRunHasEnded) {
+    Choose("LEGEND_0");
+    stage.BossList = {Template("EnemyTED")};
+    Start();
+    RunLog().rewardWave = 3;
+    RemoveEnemies();
+    RunSeconds(1.4f);
+    GM().FailGame();
+    RunSeconds(3);
+    EXPECT_EQ(CountNamed("EnemyTED"), 0);
+    EXPECT_TRUE(GM().dicAliveEnemy.empty());
+}
+
 }  // namespace
