@@ -1,5 +1,7 @@
 #include "game/shop/agents/CharacterUpgrade.h"
 
+#include <cmath>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/hub/MissionIds.h"
@@ -15,6 +17,12 @@
 #include "game/shop/agents/StatTexts.h"
 
 REGISTER_CLASS(CharacterUpgrade);
+
+namespace {
+
+constexpr float ShownRegenSteps = 10000;  // steps of recovery in one per cent, the finest that the rank screen shows
+
+}  // namespace
 
 namespace {
 
@@ -43,7 +51,9 @@ void CharacterUpgrade::Column::SetStatsText(const CharacterData& base, const Cha
     text_DEF->SetText(growth(row.DEF));
     text_CRI->SetText(growth(row.CRI));
     text_VITAL->SetText(growth(row.VITAL));
-    text_REGEN->SetText(ToText(base.VITALREGEN + row.VITALREGEN) + "% / s");
+    // The sum of two shares lands beside the number it means: 0.007999999 is shown as 0.008.
+    const float regen = std::round((base.VITALREGEN + row.VITALREGEN) * ShownRegenSteps) / ShownRegenSteps;
+    text_REGEN->SetText(ToText(regen) + "% / s");
     text_ASPEED->SetText(AttackSpeedText(base.ASPEED * row.ASPEED));
 }
 
