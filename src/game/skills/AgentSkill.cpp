@@ -16,6 +16,7 @@
 namespace {
 
 constexpr float Clearance = 1;
+constexpr float NearGap = 3, MegaGap = 12;
 
 }  // namespace
 
@@ -97,8 +98,11 @@ void AgentSkill::Fire(Vec3 position, Vec3 direction, float skillMulti, float hit
     shot.OnShot(muzzleOffset);
 }
 
-void AgentSkill::BlinkTo(Vec3 target) const {
-    const float gap = SDB::stageType == StageType::MEGA ? 12 : 3;
+float AgentSkill::BlinkGap() {
+    return SDB::stageType == StageType::MEGA ? MegaGap : NearGap;
+}
+
+void AgentSkill::BlinkTo(Vec3 target, float gap) const {
     const Vec3 spot = WithY(target, Owner->Position().y);
     const Vec3 back = Normalized(Owner->Position() - spot);
     // Never into a wall or a prop.

@@ -39,8 +39,10 @@ protected:
     // Level, from the skill's node towards one of its spots.
     Vec3 AimAt(int spot) const;
     void Fire(Vec3 position, Vec3 direction, float skillMulti, float hitStun, float muzzleOffset) const;
-    // Jumps to just before a target, on the near side, and faces it.
-    void BlinkTo(Vec3 target) const;
+    // Jumps to `gap` short of a target, on the near side and never into a wall, and faces it.
+    void BlinkTo(Vec3 target, float gap) const;
+    // How far short of its target an agent's blink lands: a mega boss is given room.
+    static float BlinkGap();
 
     float castTime = 0;  // that the skill holds its fighter
 

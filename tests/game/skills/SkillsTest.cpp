@@ -148,6 +148,30 @@ TEST_F(SkillsTest, AnEnemysFlashLandsBesideThePlayerAndEndsWithOrWithoutItsClip)
     }
 }
 
+// A mega boss is too big to blink up to, so an agent keeps her distance from it; an enemy blinks at the player.
+TEST_F(SkillsTest, OnlyAnAgentsBlinkLandsFartherAwayInABossArena) {
+    const struct {
+        StageType type;
+        float agentGap, enemyGap;
+    } cases[] = {{StageType::SC, 3, 3}, {StageType::MEGA, 12, 3}};
+    for (const auto& [type, agentGap, enemyGap] : cases) {
+        StartAs(Agent::SELIN);
+        SDB::stageType = type;
+        const LivingEntity& dummy = Dummy({0, 0, 16});
+        Press("SKILL1");
+        Play(0.05f);
+        EXPECT_NEAR(Distance(Hero().Position(), dummy.Position()), agentGap, 0.3f) << "in stage type " << int(type);
+
+        LivingEntity& stinger = *Bring("Stinger", {-16, 0, 0});
+        Play(0.1f);
+        stinger.FC->isActive = false;
+        stinger.skill1->TriggerSkill();
+        Play(0.05f);
+        EXPECT_NEAR(Distance(stinger.Position(), Hero().Position()), enemyGap, 0.3f) << "in stage type " << int(type);
+        EXPECT_TRUE(stinger.skill1->isCooldown);
+    }
+}
+
 TEST_F(SkillsTest, ARIsGustHealsHerAndThrowsEnemiesButNoProps) {
     StartAs(Agent::ARI);
     LivingEntity& dummy = Dummy({3, 0, 0});

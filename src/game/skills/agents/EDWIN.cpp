@@ -61,7 +61,7 @@ private:
         PlaySkillSound();
         co_await Seconds(blinkDelay);
 
-        BlinkTo(targetPos);
+        BlinkTo(targetPos, BlinkGap());
         Reward();
         Lunge(blinkLunge);
         BeginStrikes(strikeTime);

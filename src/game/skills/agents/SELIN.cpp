@@ -85,6 +85,9 @@ public:
 protected:
     virtual void Sweep(int /*spot*/) const {}
     virtual void EndFlash() = 0;
+    virtual float Gap() const { return BlinkGap(); }
+    // Just after the blink has landed.
+    virtual void OnLanded() {}
 
     Routine R_Blink(Vec3 target) {
         Owner->ToggleSkillKinematic(holdTime);
@@ -94,11 +97,12 @@ protected:
         Owner->anim->speed = blinkAnimationSpeed;
         co_await Seconds(blinkTime);
 
-        BlinkTo(target);
+        BlinkTo(target, Gap());
         Owner->rb->SetCollides(true);
         Owner->rb->SetVelocity({});
         Owner->anim->speed = 1;
         PlayClip();
+        OnLanded();
     }
 
 private:
@@ -182,8 +186,17 @@ private:
     }
 };
 
-// An enemy's blink to the player. It deals no hit of its own.
+// An enemy's blink to the player. It deals no hit of its own, and lands as close in a boss's arena as anywhere. Its
+// cooldown starts as it lands, and again as it strikes.
 class Enemy_Flash : public FlashSkill {
+public:
+    static void Describe(Schema<Enemy_Flash>& schema) {
+        schema.Extends<FlashSkill>().Field("landingGap", &Enemy_Flash::landingGap);
+    }
+
+private:
+    float landingGap = 3;
+
     void TriggerSkill() override {
         if (!SDB::GM->currentPlayer->FC->isDeath) FlashSkill::TriggerSkill();
     }
@@ -191,8 +204,10 @@ class Enemy_Flash : public FlashSkill {
     void Cast() override {
         Owner->FC->CheckInvincible(true);
         RestartRoutine("R_Skill1_DASH", R_Blink(SDB::GM->currentPlayer->Position()));
-        StartCooldown();
     }
+
+    float Gap() const override { return landingGap; }
+    void OnLanded() override { StartCooldown(); }
 
     void EndFlash() override {
         Owner->FC->CheckInvincible(false);
