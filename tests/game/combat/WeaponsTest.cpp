@@ -1,5 +1,7 @@
+#include "engine/audio/AudioSource.h"
 #include "game/combat/CombatTest.h"
 #include "game/core/records/SO_HitDataList.h"
+#include "game/core/services/SoundManager.h"
 #include "game/run/LegendData.h"
 
 using WeaponsTest = CombatTest;
@@ -45,6 +47,14 @@ TEST_F(WeaponsTest, AChargeStopsAtItsCapAndAddsHalfTheAttackForEachLevel) {
         StartAs(agent);
         const LivingEntity& dummy = Dummy({0, 0, 10});
         const float cap = Hero().SkillValue(SkillLine::Attack, 2) + 1;
+        const auto sources = SDB::SM->node->GetAllInChildren<AudioSource>();
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                return std::ranges::any_of(sources, [](const Ref<AudioSource>& source) {
+                    return source->IsPlaying() && source->sound == "charge_full";
+                });
+            },
+            3));  // a chime says that the charge is full
         Play(3);
         EXPECT_EQ(HeroWeapon().chargedTime, cap);
         Press("ATTACK");

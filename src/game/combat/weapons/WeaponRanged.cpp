@@ -14,6 +14,7 @@
 #include "game/core/records/SO_Equipment.h"
 #include "game/core/records/SO_Projectile.h"
 #include "game/core/services/OPControl.h"
+#include "game/core/services/SoundManager.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
 #include "game/run/LegendData.h"
@@ -147,7 +148,9 @@ void Weapon::OnStep() {
 
 void Weapon::ShowFullCharge(float cap) {
     if (cap > GlowingCharge) Owner->SetGlow(true);
-    if (Owner->FC->isPlayer) SDB::UM->UICombat->Start_ButtonFX(ButtonFX::ATTACK);
+    if (!Owner->FC->isPlayer) return;
+    SDB::UM->UICombat->Start_ButtonFX(ButtonFX::ATTACK);
+    if (SDB::SM) SDB::SM->PlaySFX(Sfx::FullCharge);
 }
 
 void Weapon::ChargedFire() {

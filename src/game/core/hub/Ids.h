@@ -71,6 +71,7 @@ inline constexpr int Refusal = 10;
 inline constexpr int Notice = 11;
 inline constexpr int PopUp = 12;
 inline constexpr int BossDown = 13;
+inline constexpr int FullCharge = 14;
 }  // namespace Sfx
 
 // Positions in DBHelper's BGMList.
