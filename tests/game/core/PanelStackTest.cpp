@@ -14,7 +14,7 @@ protected:
               <UIStackManager StackBlur="Backdrop"><posList><item>10 20</item><item>30 40</item></posList></UIStackManager>
               <TimeScaler/>
               <node name="Backdrop" hidden="true"/>
-              <screen name="A"/><screen name="B"/><screen name="Pause" isPauseMenu="true"/>
+              <screen name="A"/><screen name="B"/><screen name="C"/><screen name="Pause" isPauseMenu="true"/>
             </canvas>)");
         SDB::InitSingleton();
     }
@@ -47,6 +47,13 @@ TEST_F(PanelStackTest, PanelsMoveToTheSlotOfTheirDepthAndTheLastTakesTheBackdrop
     EXPECT_TRUE(IsShown("Backdrop"));
     Back();
     EXPECT_FALSE(IsShown("B") || IsShown("Backdrop"));
+}
+
+TEST_F(PanelStackTest, PanelsDeeperThanTheSlotsShareTheDeepestSlot) {
+    for (const char* name : {"C", "B", "A"}) Push(name);
+    EXPECT_EQ((List<float>{TopOf("A"), TopOf("B"), TopOf("C")}), (List<float>{10, 30, 30}));
+    Back();
+    EXPECT_EQ((List<float>{TopOf("B"), TopOf("C")}), (List<float>{10, 30}));
 }
 
 TEST_F(PanelStackTest, APauseMenuStopsTimeOnceItIsThereAndAnotherPanelResumesIt) {

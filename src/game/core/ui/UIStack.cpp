@@ -78,7 +78,8 @@ Routine UIStack::R_Hide() {
 
 Routine UIStack::R_Move() {
     if (indexStack < 0) co_return;
-    const Vec2 slot = UISM->posList[GetConvertedIndex()];
+    // A panel deeper than the authored slots waits in the last of them.
+    const Vec2 slot = UISM->posList[std::min(GetConvertedIndex(), UISM->posList.Count() - 1)];
     Vec2 insets(stackCG->margin.top, stackCG->margin.bottom);
     for (float left = UISM->animMoveTime; left > 0;) {
         left -= RealStep();
