@@ -111,6 +111,7 @@ Routine OPControl::R_SpawnFighter(Ref<LivingEntity> fighter) {
     if (fighter->CameraFrontObject) {
         SDB::GM->CMC->CameraFront(fighter->CameraFrontObject);
         co_await RealSeconds(BossCloseUp);
+        if (!fighter) co_return;
     }
     fighter->FC->isActive = true;
     fighter->rb->SetCollides(true);
