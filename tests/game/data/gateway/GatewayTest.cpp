@@ -4,6 +4,8 @@
 #include "game/core/Platform.h"
 #include "game/data/gateway/BackendManager.h"
 #include "game/data/records/BDB.h"
+#include "game/run/GameManager.h"
+#include "game/run/LogManager.h"
 #include "game/support/SignedInTest.h"
 
 namespace {
@@ -130,6 +132,30 @@ TEST_F(Gateway, ATrackScoreCountsAllThreeMaps) {
     DB().SetWeekRankingBestScore("CT", 1, 1200);
     DB().SetWeekRankingBestScore("CT", 2, 1100);
     EXPECT_EQ(DB().ConvertScoreForCT(1500), 1800);
+}
+
+// The ranking hears of a track run only when it beats the player's rank there; the map's record takes every run.
+TEST_F(Gateway, ATrackRunIsRankedWhenItBeatsTheRankAndAlwaysRecorded) {
+    const auto run = [this](int seconds) {
+        LoadScene("__MAIN");
+        DB().LoadStageInfo("CT", DB().GetTeamTrackMapIndex(0), 0);
+        DB().PPSaveTeamTrackAgent(DB().GetTeamTrackMapIndex(0), Agent::XIS);
+        SDB::SavedIndexTrack = 0;
+        SDB::GM->LM->time = seconds;
+        const int score = SDB::GM->LM->GetScore();
+        Await(BM().GetMyRank({}, "CT"));
+        Await(DB().SetRankScore());
+        Settle();
+        Restart();
+        return score;
+    };
+    const int first = run(100);
+    EXPECT_EQ(DB().GetRankScore("CT0"), DB().ConvertScoreForCT(first)) << "a first score is saved, then sent";
+    const int slower = run(200);
+    EXPECT_EQ(DB().GetWeekRankingBestScore("CT", 0), slower);
+    EXPECT_EQ(DB().GetRankScore("CT0"), DB().ConvertScoreForCT(first)) << "a lower score is not sent";
+    const int faster = run(50);
+    EXPECT_EQ(DB().GetRankScore("CT0"), DB().ConvertScoreForCT(faster));
 }
 
 TEST_F(Gateway, ChatStartsInTheLastChannelAndKeepsToThoseThereAre) {
