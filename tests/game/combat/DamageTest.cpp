@@ -1,4 +1,5 @@
 #include "game/combat/CombatTest.h"
+#include "game/combat/actor/SkillValues.h"
 #include "game/combat/actor/VitalQuad.h"
 #include "game/combat/props/Destructible.h"
 
@@ -21,6 +22,42 @@ TEST_F(DamageTest, StatsComeFromRecordLevelRankAndEquipment) {
         {"ASPEED", base.ASPEED * rank.ASPEED},
     };
     for (const auto& [stat, value] : stats) EXPECT_FLOAT_EQ(Hero().SC->GetFinalCharacterStats(stat), value) << stat;
+}
+
+// The player's values follow the skill level in play, which a trial lends; a plain enemy's follow its element alone.
+TEST_F(DamageTest, SkillValuesFollowTheLevelInPlayOrAPlainEnemysElement) {
+    StartAs(Agent::NIX);
+    const SO_Skill& skill = *DB().listDicSkill.At(DBHelper::MakeSkillKey(Agent::NIX, int(SkillLine::Element)));
+    const auto atLevel = [&](int level) {
+        return DBHelper::GetSkillRankData(skill, ElementValue::Effect).SkillValue[level];
+    };
+    ASSERT_NE(atLevel(1), atLevel(3));
+    DB().TestSetTargetSkillLV(Agent::NIX, int(SkillLine::Element), ElementValue::Effect, 3);
+    EXPECT_EQ(Hero().SkillValue(SkillLine::Element, ElementValue::Effect), atLevel(3));
+    const StageInfo* const run = SDB::cStageInfo;
+    const auto [group, type] = std::pair(SDB::stageGroup, SDB::stageType);
+    const StageInfo trial{.isTrialAgent = true, .trialAgentIndex = Agent::NIX, .trialAgentSkillLV = 1};
+    SDB::SetStageInfo(StageGroup::STORY, StageType::TRIAL, trial);
+    EXPECT_EQ(Hero().SkillValue(SkillLine::Element, ElementValue::Effect), atLevel(1));
+    SDB::SetStageInfo(group, type, *run);
+
+    LivingEntity& enemy = Dummy({0, 0, 8});
+    const SO_CharacterInfo* const authored = enemy.soCharacterInfo;
+    SO_CharacterInfo kind = *authored;
+    enemy.soCharacterInfo = &kind;
+    const struct {
+        int element;
+        float effect, extent;
+    } cases[] = {{Element::Fire, 0.1f, 2},      {Element::Nature, 0.1f, 6}, {Element::Material, 0.1f, 0.5f},
+                 {Element::Lightning, 0.1f, 2}, {Element::Water, 0.7f, 2},  {Element::None, 0, 2}};
+    for (const auto& [element, effect, extent] : cases) {
+        kind.characterOriginalData.ELEMENT_INDEX = element;
+        EXPECT_EQ(enemy.SkillValue(SkillLine::Element, ElementValue::Chance), 0.3f) << element;
+        EXPECT_EQ(enemy.SkillValue(SkillLine::Element, ElementValue::Effect), effect) << element;
+        EXPECT_EQ(enemy.SkillValue(SkillLine::Element, ElementValue::Extent), extent) << element;
+    }
+    EXPECT_EQ(enemy.SkillValue(SkillLine::Evade, EvadeValue::CounterReach), 0);
+    enemy.soCharacterInfo = authored;
 }
 
 TEST_F(DamageTest, ModifiersAddThenMultiplyAndOnlyBuffsAreTemporary) {
