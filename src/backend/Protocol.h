@@ -32,6 +32,9 @@ constexpr int Unavailable = 503;
 // The error code of a request whose login has run out, was replaced by another device's, or never existed.
 inline constexpr char expiredLogin[] = "401";
 
+// The member that numbers a row write, and that tells in a read's answer the highest number stored in its rows.
+inline constexpr char writeSequenceMember[] = "writeSequence";
+
 struct Request {
     std::string operation;
     Json arguments = Json::object();

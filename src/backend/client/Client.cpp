@@ -1,12 +1,25 @@
 #include "backend/client/Client.h"
 
+#include <algorithm>
 #include <sstream>
 
+#include "base/Clock.h"
+
 namespace backend {
+namespace {
+
+bool IsRowWrite(const std::string& operation) {
+    return operation == "row.insert" || operation == "row.update" || operation == "transaction.write";
+}
+
+}  // namespace
 
 Answer Client::Send(Request request) try {
     request.token = TokenFor(request);
+    if (IsRowWrite(request.operation) && request.arguments.is_object())
+        request.arguments[writeSequenceMember] = NextWriteSequence();
     Answer answer = transport.Send(request);
+    NoteWriteSequence(answer);
     if (request.operation == "account.logOut" || request.operation == "account.signOut") {
         StoreLogin("", "");  // also when the service did not hear of it: this device is done with the account
     } else if (answer.IsSuccess() && answer.value.contains("accessToken")) {
@@ -34,6 +47,20 @@ void Client::StoreLogin(std::string access, std::string refresh) {
     accessToken = std::move(access);
     refreshToken = std::move(refresh);
     host.saveLogin(accessToken.empty() ? "" : accessToken + " " + refreshToken);
+}
+
+// Microseconds of the clock, so that a restarted game starts above the numbers that it sent before.
+std::int64_t Client::NextWriteSequence() {
+    const std::lock_guard lock(mutex);
+    lastWriteSequence = std::max(lastWriteSequence + 1, Clock::UtcNow().UnixMilliseconds() * 1000);
+    return lastWriteSequence;
+}
+
+void Client::NoteWriteSequence(const Answer& answer) {
+    const auto found = answer.value.find(writeSequenceMember);
+    if (!answer.IsSuccess() || found == answer.value.end() || !found->is_number_integer()) return;
+    const std::lock_guard lock(mutex);
+    lastWriteSequence = std::max(lastWriteSequence, found->get<std::int64_t>());
 }
 
 }  // namespace backend

@@ -9,6 +9,10 @@ namespace backend {
 
 // One player's connection to the service. It signs every request (see Requests.h) with the login token, and takes care
 // of that token: a login's answer stores it on the device, logging out forgets it.
+//
+// It also numbers every write that it sends, each higher than any before it from this device, and higher than any that
+// a read has shown (which keeps the order when the device's clock goes back). A write that gave up waiting may still
+// arrive later than the one that replaced it; by its lower number the service knows it for the older one.
 class Client {
 public:
     using Callback = std::function<void(const Answer&)>;
@@ -36,6 +40,8 @@ public:
 private:
     std::string TokenFor(const Request& request);
     void StoreLogin(std::string access, std::string refresh);
+    std::int64_t NextWriteSequence();
+    void NoteWriteSequence(const Answer& answer);
 
     Transport& transport;
     Host host;
@@ -43,6 +49,7 @@ private:
     bool isLoginLoaded = false;
     std::string accessToken;
     std::string refreshToken;
+    std::int64_t lastWriteSequence = 0;
 };
 
 }  // namespace backend

@@ -27,6 +27,11 @@ Answer FaultyTransport::Send(const Request& request) {
             case Effect::Lose:
                 next.Send(request);
                 return Answer::Failure(Status::Unreachable, "NetworkError", "Planned loss of the answer");
+            case Effect::Late: {
+                const std::lock_guard lock(mutex);
+                late.push_back(request);
+                return Answer::Failure(Status::Unreachable, "NetworkError", "Planned time-out");
+            }
         }
     }
     return next.Send(request);
@@ -35,6 +40,15 @@ Answer FaultyTransport::Send(const Request& request) {
 void FaultyTransport::Plan(Fault fault) {
     const std::lock_guard lock(mutex);
     faults.push_back(std::move(fault));
+}
+
+void FaultyTransport::DeliverLate() {
+    std::vector<Request> held;
+    {
+        const std::lock_guard lock(mutex);
+        held.swap(late);
+    }
+    for (const Request& request : held) next.Send(request);
 }
 
 std::optional<FaultyTransport::Fault> FaultyTransport::TakeFaultFor(const Request& request) {

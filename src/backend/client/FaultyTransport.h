@@ -18,7 +18,8 @@ public:
         Fail,    // answered "503"; never reaches the service
         Expire,  // answered as an expired login; never reaches the service
         Hang,    // held up, then sent
-        Lose     // reaches the service, but its answer is lost on the way back
+        Lose,    // reaches the service, but its answer is lost on the way back
+        Late     // given up on at once, as if it timed out; reaches the service only at DeliverLate
     };
 
     // Strikes the next request that it fits, once.
@@ -38,6 +39,8 @@ public:
     bool IsReachable() const override { return isOnline && next.IsReachable(); }
 
     void Plan(Fault fault);
+    // Sends the requests that were held up by Late, oldest first, and drops their answers.
+    void DeliverLate();
     void SetOnline(bool value) { isOnline = value; }
 
 private:
@@ -48,6 +51,7 @@ private:
     std::atomic<bool> isOnline = true;
     std::mutex mutex;
     std::vector<Fault> faults;
+    std::vector<Request> late;
 };
 
 }  // namespace backend

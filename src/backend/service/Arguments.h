@@ -13,6 +13,7 @@ class Arguments {
 public:
     explicit Arguments(const Json& json) : json(json) {}
 
+    bool Has(const char* name) const { return json.is_object() && json.contains(name); }
     // Lengths count characters.
     std::string Text(const char* name, std::size_t minLength, std::size_t maxLength) const;
     // An id, key or code: letters, digits and _ - . : only.

@@ -1,5 +1,7 @@
 // Each player's one row in each table.
 
+#include <limits>
+
 #include "backend/service/Operation.h"
 #include "backend/service/Secrets.h"
 
@@ -14,6 +16,7 @@ struct StoredRow {
     Json columns;
     UnixTime createdAt = 0;
     UnixTime updatedAt = 0;
+    Json sequences = Json::object();  // the number of the write that last set each column, when it had one
 };
 
 std::string Table(const Call& call, const Arguments& address) {
@@ -23,12 +26,30 @@ std::string Table(const Call& call, const Arguments& address) {
 }
 
 std::optional<StoredRow> FindRow(const Player& player, const std::string& table) {
-    const auto found = player.sql.Find<4>(
-        "SELECT row_key, columns, created_at, updated_at FROM player_rows WHERE account = :1 AND name = :2",
+    const auto found = player.sql.Find<5>(
+        "SELECT row_key, columns, created_at, updated_at, column_sequences FROM player_rows "
+        "WHERE account = :1 AND name = :2",
         player.account, table);
     if (!found) return std::nullopt;
-    const auto& [key, columns, createdAt, updatedAt] = *found;
-    return StoredRow{key, Json::parse(columns), std::stoll(createdAt), std::stoll(updatedAt)};
+    const auto& [key, columns, createdAt, updatedAt, sequences] = *found;
+    return StoredRow{key, Json::parse(columns), std::stoll(createdAt), std::stoll(updatedAt), Json::parse(sequences)};
+}
+
+// A write numbered by its client; older clients and the service's own writes have no number.
+std::optional<std::int64_t> WriteSequence(const Call& call) {
+    if (!call.arguments.Has(writeSequenceMember)) return std::nullopt;
+    return call.arguments.Number(writeSequenceMember, 0, std::numeric_limits<std::int64_t>::max());
+}
+
+std::int64_t HighestSequence(const StoredRow& row) {
+    std::int64_t highest = 0;
+    for (const Json& sequence : row.sequences) highest = std::max(highest, sequence.get<std::int64_t>());
+    return highest;
+}
+
+// Tells the client how high its next write must be numbered.
+Answer RowsRead(Json rows, std::int64_t highestSequence) {
+    return Answer::Success({{"rows", std::move(rows)}, {writeSequenceMember, highestSequence}});
 }
 
 // Another player's key looks exactly like one that does not exist.
@@ -56,16 +77,24 @@ std::string StoredText(const Json& columns) {
 
 Answer Read(const Call& call, const Player& player) {
     Json rows = Json::array();
-    if (auto row = FindRow(player, Table(call, call.arguments)))
+    std::int64_t highestSequence = 0;
+    if (auto row = FindRow(player, Table(call, call.arguments))) {
+        highestSequence = HighestSequence(*row);
         rows.push_back(WithServiceColumns(std::move(*row), player));
-    return Answer::Success({{"rows", std::move(rows)}});
+    }
+    return RowsRead(std::move(rows), highestSequence);
 }
 
 Answer Insert(const Call& call, const Player& player) {
     const std::string key = Secrets::NewKey();
-    if (player.sql.Run("INSERT INTO player_rows VALUES (:1, :2, :3, :4, :5, :6) ON CONFLICT DO NOTHING", player.account,
-                       Table(call, call.arguments), key, StoredText(call.arguments.Columns("columns")), call.now,
-                       call.now) == 0)
+    const Json& columns = call.arguments.Columns("columns");
+    Json sequences = Json::object();
+    if (const auto sequence = WriteSequence(call))
+        for (const auto& [name, column] : columns.items()) sequences[name] = *sequence;
+    if (player.sql.Run("INSERT INTO player_rows (account, name, row_key, columns, created_at, updated_at, "
+                       "column_sequences) VALUES (:1, :2, :3, :4, :5, :6, :7) ON CONFLICT DO NOTHING",
+                       player.account, Table(call, call.arguments), key, StoredText(columns), call.now, call.now,
+                       sequences.dump()) == 0)
         throw Refusal(Status::Conflict, "Duplicate", "The player already has a row in this table");
     return Answer::Success({{"inDate", key}});
 }
@@ -84,9 +113,13 @@ Answer Delete(const Call& call, const Player& player) {
 
 Answer ReadTogether(const Call& call, const Player& player) {
     Json rows = Json::array();
-    for (const Arguments& address : call.arguments.List("rows", maxTransactionRows))
-        rows.push_back(WithServiceColumns(RowAt(call, player, address), player));
-    return Answer::Success({{"rows", std::move(rows)}});
+    std::int64_t highestSequence = 0;
+    for (const Arguments& address : call.arguments.List("rows", maxTransactionRows)) {
+        StoredRow row = RowAt(call, player, address);
+        highestSequence = std::max(highestSequence, HighestSequence(row));
+        rows.push_back(WithServiceColumns(std::move(row), player));
+    }
+    return RowsRead(std::move(rows), highestSequence);
 }
 
 Answer WriteTogether(const Call& call, const Player& player) {
@@ -97,11 +130,21 @@ Answer WriteTogether(const Call& call, const Player& player) {
 
 }  // namespace
 
+// A numbered write leaves alone each column that a write of a higher number has set: it is an old one that arrived
+// late, after the one that replaced it.
 void MergeIntoRow(const Call& call, const Player& player, const Arguments& address, const Json& columns) {
     StoredRow row = RowAt(call, player, address);
-    row.columns.update(columns);
-    player.sql.Run("UPDATE player_rows SET columns = :1, updated_at = :2 WHERE account = :3 AND name = :4",
-                   StoredText(row.columns), call.now, player.account, Table(call, address));
+    const std::optional<std::int64_t> sequence = WriteSequence(call);
+    for (const auto& [name, column] : columns.items()) {
+        if (sequence) {
+            if (row.sequences.value(name, std::int64_t{0}) >= *sequence) continue;
+            row.sequences[name] = *sequence;
+        }
+        row.columns[name] = column;
+    }
+    player.sql.Run(
+        "UPDATE player_rows SET columns = :1, updated_at = :2, column_sequences = :3 WHERE account = :4 AND name = :5",
+        StoredText(row.columns), call.now, row.sequences.dump(), player.account, Table(call, address));
 }
 
 std::vector<Operation> RowOperations() {

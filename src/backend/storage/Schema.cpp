@@ -1,5 +1,7 @@
 #include "backend/storage/Schema.h"
 
+#include <string>
+
 #include "backend/storage/Transaction.h"
 
 namespace backend {
@@ -28,6 +30,7 @@ constexpr const char* statements[] = {
     R"(CREATE TABLE IF NOT EXISTS logs (
         account TEXT NOT NULL, type TEXT NOT NULL, columns TEXT NOT NULL, created_at BIGINT NOT NULL))",
 
+    // The rows gain column_sequences below.
     R"(CREATE TABLE IF NOT EXISTS player_rows (
         account TEXT NOT NULL, name TEXT NOT NULL, row_key TEXT NOT NULL, columns TEXT NOT NULL,
         created_at BIGINT NOT NULL, updated_at BIGINT NOT NULL, PRIMARY KEY (account, name)))",
@@ -57,10 +60,21 @@ constexpr const char* statements[] = {
         PRIMARY KEY (channel, number)))",
 };
 
+// Each step brings a database of the version before it up to date, in place, keeping what it holds.
+constexpr const char* migrations[] = {
+    // For each column of a row, the number of the client's write that last set it (see MergeIntoRow).
+    "ALTER TABLE player_rows ADD COLUMN column_sequences TEXT NOT NULL DEFAULT '{}'",
+};
+
 }  // namespace
 
 void CreateSchema(Transaction& sql) {
     for (const char* statement : statements) sql.Run(statement);
+    const int version = std::stoi(sql.Value("SELECT value FROM settings WHERE name = 'schemaVersion'").value_or("0"));
+    if (version >= std::ssize(migrations)) return;
+    for (int step = version; step < std::ssize(migrations); ++step) sql.Run(migrations[step]);
+    sql.Run("INSERT INTO settings VALUES ('schemaVersion', :1) ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+            std::to_string(std::ssize(migrations)));
 }
 
 }  // namespace backend

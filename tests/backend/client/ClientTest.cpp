@@ -62,4 +62,42 @@ TEST_F(Clients, APlannedFaultStrikesTheFirstRequestThatFitsOnce) {
     EXPECT_FALSE(player.Send(Requests::ServerTime()).IsSuccess());
 }
 
+TEST_F(Clients, AWriteThatArrivesAfterItsRetryChangesNothing) {
+    FaultyTransport faulty(transport, [](double) {});
+    TestPlayer player(faulty);
+    const auto money = player.Insert("MONEY", Texts({{"COIN", "5"}}));
+    const auto user = player.Insert("USER", Texts({{"LV", "1"}}));
+    const auto save = [&](const char* coin, const char* level) {
+        return player.Send(
+            Requests::TransactionWrite({{money, Texts({{"COIN", coin}})}, {user, Texts({{"LV", level}})}}));
+    };
+
+    faulty.Plan({FaultyTransport::Effect::Late, {"transaction.write"}});
+    EXPECT_FALSE(save("10", "2").IsSuccess());
+    EXPECT_TRUE(save("20", "3").IsSuccess());  // the retry, with what the game holds by then
+    faulty.Plan({FaultyTransport::Effect::Late, {"row.update"}});
+    EXPECT_FALSE(player.Send(Requests::UpdateRow({money, Texts({{"COIN", "30"}})})).IsSuccess());
+    EXPECT_TRUE(player.Send(Requests::UpdateRow({money, Texts({{"COIN", "40"}})})).IsSuccess());
+    faulty.DeliverLate();
+
+    EXPECT_EQ(player.Column("MONEY", "COIN"), "40");
+    EXPECT_EQ(player.Column("USER", "LV"), "3");
+}
+
+TEST_F(Clients, ARestartedGameIsHeardEvenWhenTheClockWentBack) {
+    TestPlayer player(transport);
+    const auto money = player.Insert("MONEY", Texts({{"COIN", "5"}}));
+    player.Expect(Requests::UpdateRow({money, Texts({{"COIN", "20"}})}));
+
+    SkipDays(-1);
+    Client restarted(transport, {.loadLogin = [&] { return player.login; }});
+    ASSERT_TRUE(restarted.Send(Requests::ReadRows("MONEY")).IsSuccess());  // as every start does
+    EXPECT_TRUE(restarted.Send(Requests::UpdateRow({money, Texts({{"COIN", "30"}})})).IsSuccess());
+    EXPECT_EQ(player.Column("MONEY", "COIN"), "30");
+
+    // A client that numbers no writes is heard too.
+    EXPECT_TRUE(transport.Send(player.Signed(Requests::UpdateRow({money, Texts({{"COIN", "50"}})}))).IsSuccess());
+    EXPECT_EQ(player.Column("MONEY", "COIN"), "50");
+}
+
 }  // namespace

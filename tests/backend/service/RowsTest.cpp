@@ -74,6 +74,25 @@ TEST_F(Rows, OverlappingUpdatesOfOneRowAllArrive) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(player.Column("INVEN", "R" + std::to_string(i)), "1");
 }
 
+TEST_F(Rows, ADatabaseOfTheVersionBeforeIsBroughtUpToDateInPlace) {
+    TestPlayer player(transport);
+    const auto money = player.Insert("MONEY", Texts({{"COIN", "5"}}));
+    {
+        Connection older(database);
+        older.Execute("ALTER TABLE player_rows DROP COLUMN column_sequences", {}, 0);
+        older.Execute("DELETE FROM settings WHERE name = 'schemaVersion'", {}, 0);
+    }
+    for (int start = 0; start < 2; ++start) {
+        Service upgraded({.database = database, .contentFolder = ContentFolder()});
+        LocalTransport reached(upgraded);
+        Client client(reached, {.loadLogin = [&] { return player.login; }});
+        const Answer read = client.Send(Requests::ReadRows("MONEY"));
+        ASSERT_TRUE(read.IsSuccess()) << read.message;
+        EXPECT_EQ(read.value.at("rows").at(0).at("COIN"), TaggedText(start == 0 ? "5" : "6"));
+        EXPECT_TRUE(client.Send(Requests::UpdateRow({money, Texts({{"COIN", "6"}})})).IsSuccess());
+    }
+}
+
 TEST_F(Rows, DrawsFollowTheirWeights) {
     TestPlayer player(transport);
     EXPECT_TRUE(player.Expect(Requests::Draw("codex", 1)).front().contains("key"));
