@@ -1,5 +1,6 @@
 #include "game/hub/mail/UIMESSAGE.h"
 
+#include "base/Format.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/facade/DBHelper.h"
@@ -19,6 +20,7 @@ void UIMESSAGE::Describe(Schema<UIMESSAGE>& schema) {
         .Field("entity_Reward", &UIMESSAGE::entity_Reward)
         .Field("text_Title", &UIMESSAGE::text_Title)
         .Field("text_Desc", &UIMESSAGE::text_Desc)
+        .Field("panel_NoWords", &UIMESSAGE::panel_NoWords)
         .Operation("GetReward", &UIMESSAGE::GetReward);
 }
 
@@ -45,6 +47,9 @@ void UIMESSAGE::SetDetail(int index) {
     selectedIndex = index;
     text_Title->SetText(post.title);
     text_Desc->SetText(post.desc);
+    const bool hasWords = post.desc.find_first_not_of(" \t\r\n") != std::string::npos;
+    text_Desc->node->SetShown(hasWords);
+    panel_NoWords->SetShown(!hasWords);
     entity_Reward->SetEntity(ToInt(post.reward_Key), post.reward_Qty, post.reward_Qty, false);
     Panel_Detail->Show();
 }
@@ -69,7 +74,7 @@ void Entity_Post::SetPostInfo(Ref<UIMESSAGE> mailbox, int position) {
     node->SetName(ToText(position));
     Get<Toggle>()->SetGroup(node->GetInParents<ToggleGroup>());
     text_Title->SetText(post.title);
-    text_Expire->SetText(fmt::format("{} 만료", post.expire));
+    text_Expire->SetText(Replaced(SDB::GetLang("MAIL_EXPIRES"), "{0}", post.expire));
 }
 
 void Entity_Post::OnToggle(bool isOn) {

@@ -21,6 +21,7 @@ private:
     Ref<Node> tr_Parent;
     Template entity_Post;
     Ref<Node> Panel_Detail, text_NoPost;
+    Ref<Node> panel_NoWords;  // stands in for the body of a letter that came without one
     Ref<Entity_Reward> entity_Reward;
     Ref<Text> text_Title, text_Desc;
     int selectedIndex = 0;
