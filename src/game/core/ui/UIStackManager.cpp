@@ -17,7 +17,6 @@ REGISTER_CLASS(UIStackManager);
 
 namespace {
 
-constexpr float SideInset = 22;
 constexpr std::string_view BackTag = "Back";
 
 // The close button of the window that lies on top, if there is one.
@@ -120,7 +119,10 @@ void UIStackManager::MoveAll() {
 }
 
 void UIStackManager::SetStackPosition(int position, float top, float bottom) {
-    if (stackList.HasIndex(position)) stackList[position]->Get<Widget>()->margin = {SideInset, top, SideInset, bottom};
+    if (!stackList.HasIndex(position)) return;
+    Insets& margin = stackList[position]->Get<Widget>()->margin;  // the sides stay as the screen's style has them
+    margin.top = top;
+    margin.bottom = bottom;
 }
 
 void UIStackManager::ToggleMainObjects(bool isOn) {
