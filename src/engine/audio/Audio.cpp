@@ -12,10 +12,11 @@ void Audio::OpenDevice() {
     mixer = Mixer::Open();
 }
 
-void Audio::Start(AudioSource& source, const Sound& sound, bool isOwn) {
+void Audio::Start(AudioSource& source, const std::string& name, bool isOwn) {
+    const Sound& sound = Sound::Named(name);
     // An effect that waited out a pause would sound long after its cause, with every other that was held.
     if (isPaused && !source.ignoresPause && !source.isLooping) return;
-    voices.push_back({++lastId, &sound, &source, isOwn, 1 + random.Uniform(-sound.vary, sound.vary)});
+    voices.push_back({++lastId, name, &sound, &source, isOwn, 1 + random.Uniform(-sound.vary, sound.vary)});
 }
 
 void Audio::Stop(const AudioSource& source) {
@@ -36,6 +37,7 @@ void Audio::Run(Phase phase) {
         const bool isHeld = isPaused && !(source && source->ignoresPause);
         const float rate = isHeld ? 0 : voice.detune * (source ? source->pitch : 1);
         const float gain = !source ? 1 : source->isMuted ? 0 : source->volume;
+        if (!std::exchange(voice.isHeard, true)) ++heard[voice.name];
         voice.seconds += Time::RealDelta() * rate;
         if (mixer) orders.push_back({voice.id, voice.sound, gain, rate, isLooping});
         return false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "base/List.h"
 #include "base/Random.h"
@@ -26,23 +28,30 @@ public:
 
     void Run(Phase phase) override;
 
+    // How often each sound has begun to play, by name, for the tools that check what a player hears. A sound that is
+    // stopped in the frame that it starts, as a pool's first showing does, is not counted.
+    const std::map<std::string, int>& Heard() const { return heard; }
+
 private:
     friend class AudioSource;
 
     struct Voice {
         int id;
+        std::string name;
         const Sound* sound;
         Ref<AudioSource> source;
         bool isOwn;  // the source's one sound, as against one played on top
         float detune;
         double seconds = 0;
+        bool isHeard = false;
     };
 
-    void Start(AudioSource& source, const Sound& sound, bool isOwn);
+    void Start(AudioSource& source, const std::string& name, bool isOwn);
     void Stop(const AudioSource& source);
     bool IsPlaying(const AudioSource& source) const;
 
     List<Voice> voices;
+    std::map<std::string, int> heard;
     int lastId = 0;
     bool isPaused = false;
     RandomStream random;

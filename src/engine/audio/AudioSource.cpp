@@ -22,7 +22,7 @@ void AudioSource::OnShow() {
 
 void AudioSource::Play() {
     Stop();
-    if (IsActive() && !sound.empty()) Engine::Use<Audio>().Start(*this, Sound::Named(sound), true);
+    if (IsActive() && !sound.empty()) Engine::Use<Audio>().Start(*this, sound, true);
 }
 
 void AudioSource::PlaySound(const SoundName& name) {
@@ -31,7 +31,7 @@ void AudioSource::PlaySound(const SoundName& name) {
 }
 
 void AudioSource::PlayOnce(const SoundName& name) {
-    if (!name.empty()) Engine::Use<Audio>().Start(*this, Sound::Named(name), false);
+    if (!name.empty()) Engine::Use<Audio>().Start(*this, name, false);
 }
 
 void AudioSource::Stop() {

@@ -2,6 +2,7 @@
 #include "apps/dev/Script.h"
 #include "base/Format.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 
@@ -95,6 +96,19 @@ const Probe playing("playing PATH", "The sound that the audio source of a node i
                         if (!source) throw std::runtime_error("there is no audio source there");
                         return source->IsPlaying() ? std::string(source->sound) : std::string();
                     });
+
+const Probe heard("heard NAME", "How often a sound has begun to play since the game started.",
+                  [](Playthrough&, const Arguments& arguments) {
+                      const auto& heard = Engine::Use<Audio>().Heard();
+                      const auto found = heard.find(arguments[0]);
+                      return ToText(found == heard.end() ? 0 : found->second);
+                  });
+
+const Command sounds("sounds", "Prints every sound that has begun to play since the game started, and how often.",
+                     [](Playthrough&, const Arguments&) {
+                         for (const auto& [name, count] : Engine::Use<Audio>().Heard())
+                             fmt::print("sound {}: {}\n", name, count);
+                     });
 
 const Probe sceneName("scene", "The name of the scene.",
                       [](Playthrough&, const Arguments&) { return Scene::CurrentName(); });
