@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ModelRenderer.h"
 #include "game/combat/actor/Dissolve.h"
 #include "game/combat/actor/LivingEntity.h"
@@ -110,6 +111,8 @@ Routine OPControl::R_SpawnFighter(Ref<LivingEntity> fighter) {
     fighter->cVitalQuad->node->Show();
     if (fighter->CameraFrontObject) {
         SDB::GM->CMC->CameraFront(fighter->CameraFrontObject);
+        // A boss announces itself with the voice at the point that the camera looks at.
+        if (const Ref<AudioSource> voice = fighter->CameraFrontObject->Get<AudioSource>()) voice->Play();
         co_await RealSeconds(BossCloseUp);
         if (!fighter) co_return;
     }
