@@ -9,6 +9,7 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/hub/SDB.h"
 #include "game/core/records/SO_CharacterInfo.h"
+#include "game/core/services/SoundManager.h"
 #include "game/core/services/TimeScaler.h"
 #include "game/hub/UIManager.h"
 #include "game/run/GameManager.h"
@@ -51,6 +52,7 @@ void DamagedControl::Damaged(const Damage& hit) {
     const int amount = AmountOf(hit);
     if (!hit.isExtra) {
         if (hit.isCritical) SDB::TS->Slow(factorCriticalSlowDuration, factorCriticalSlowAmount);
+        if (hit.isCritical && SDB::SM) SDB::SM->PlaySFX(Sfx::CriticalHit);
         SDB::ShakeCamera(hit.isCritical ? 1 : 0);
         Flash(FlashStrength);
         CallLater("Flash", FlashTime, [this] { Flash(0); });
@@ -66,6 +68,7 @@ void DamagedControl::Damaged(const Damage& hit) {
 }
 
 void DamagedControl::Block(const Damage& hit) {
+    if (SDB::SM) SDB::SM->PlaySFX(Sfx::BlockedHit);
     FlagControl& flags = *Owner->FC;
     if (flags.isPlayer) {
         const Ref<Skill> guard = flags.isGuard_Skill0 ? Owner->skill0 : flags.isGuard_Skill1 ? Owner->skill1 : nullptr;

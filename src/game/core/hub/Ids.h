@@ -72,6 +72,8 @@ inline constexpr int Notice = 11;
 inline constexpr int PopUp = 12;
 inline constexpr int BossDown = 13;
 inline constexpr int FullCharge = 14;
+inline constexpr int CriticalHit = 15;
+inline constexpr int BlockedHit = 16;
 }  // namespace Sfx
 
 // Positions in DBHelper's BGMList.
