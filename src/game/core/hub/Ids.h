@@ -74,6 +74,7 @@ inline constexpr int BossDown = 13;
 inline constexpr int FullCharge = 14;
 inline constexpr int CriticalHit = 15;
 inline constexpr int BlockedHit = 16;
+inline constexpr int DoorOpen = 17;
 }  // namespace Sfx
 
 // Positions in DBHelper's BGMList.

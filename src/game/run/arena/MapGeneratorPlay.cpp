@@ -1,6 +1,7 @@
 // The arena during a run: its doors, the count of rooms won, and the arrows to those that are left.
 #include "engine/render/ModelRenderer.h"
 #include "game/core/hub/SDB.h"
+#include "game/core/services/SoundManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/arena/Door.h"
 #include "game/run/arena/MapGenerator.h"
@@ -43,6 +44,7 @@ Routine MapGenerator::R_MoveDoors(bool isOpen) {
 bool MapGenerator::CurrentRoomClear() {
     if (std::exchange(currentRoom->roomValue.isClear, true)) return false;
     if (++clearCounter >= rooms.Count()) return true;
+    if (SDB::SM) SDB::SM->PlaySFX(Sfx::DoorOpen);
     DoorOpen(true);
     return false;
 }
