@@ -75,6 +75,8 @@ inline constexpr int FullCharge = 14;
 inline constexpr int CriticalHit = 15;
 inline constexpr int BlockedHit = 16;
 inline constexpr int DoorOpen = 17;
+inline constexpr int Purchase = 18;
+inline constexpr int LevelUp = 19;
 }  // namespace Sfx
 
 // Positions in DBHelper's BGMList.

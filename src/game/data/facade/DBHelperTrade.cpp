@@ -1,4 +1,5 @@
 // The one transaction behind every purchase, sale, draw and voucher: price and goods move together, or not at all.
+#include "game/core/services/SoundManager.h"
 #include "game/core/ui/PopControl.h"
 #include "game/data/facade/DBHelper.h"
 
@@ -16,6 +17,8 @@ Task<DBHelper::Traded> DBHelper::Trade(Ref<Component> customer, std::function<bo
 
     const bool isSaved = co_await SaveOrReport(tables);
     if (isSaved) SDB::POP->HidePop();
+    // A draw keeps its outcome for its own show, and its own sounds.
+    if (isSaved && !isSurprise && SDB::SM) SDB::SM->PlaySFX(Sfx::Purchase);
     if (!isSurprise) delegateRefreshUI.Fire();
     co_return isSaved ? Traded::Saved : Traded::Unsaved;
 }
