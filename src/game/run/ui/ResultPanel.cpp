@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/Platform.h"
+#include "game/core/services/SoundManager.h"
 #include "game/core/services/TimeScaler.h"
 #include "game/core/ui/Labels.h"
 #include "game/core/ui/StackPanel.h"
@@ -37,13 +38,17 @@ struct Progress {
     int level, experience, required, gain;
 };
 
-void ShowProgress(const Progress& progress, Text& level, Text& gain, Text& percent, Slider& bar) {
+// Answers whether the gain takes the level up. Once it is paid, what is left over of a level-up is less than the gain.
+bool ShowProgress(const Progress& progress, Text& level, Text& gain, Text& percent, Slider& bar) {
     const bool isClear = SDB::GM->LM->isClear;
-    const int unpaid = isClear && !SDB::GM->IsRewardPaid() ? progress.gain : 0;
+    const bool isPaid = SDB::GM->IsRewardPaid();
+    const int unpaid = isClear && !isPaid ? progress.gain : 0;
     level.SetText(LevelLabel(progress.level));
     gain.SetText(fmt::format("EXP + {}", isClear ? progress.gain : 0));  // a failed run pays nothing, and says so
     percent.SetText(fmt::format("{}%", 100LL * progress.experience / progress.required));
     bar.SetValue(static_cast<float>(progress.experience + unpaid) / static_cast<float>(progress.required));
+    if (!isClear || progress.gain <= 0) return false;
+    return isPaid ? progress.experience < progress.gain : progress.experience + progress.gain >= progress.required;
 }
 
 std::string TitleText() {
@@ -129,7 +134,8 @@ void ResultPanel::Describe(Schema<ResultPanel>& schema) {
         .Operation("OnAds", &ResultPanel::OnAds)
         .Operation("OnShare", &ResultPanel::OnShare)
         .Operation("OnDetail", &ResultPanel::OnDetail)
-        .Operation("OnCancelAutoRetry", &ResultPanel::OnCancelAutoRetry);
+        .Operation("OnCancelAutoRetry", &ResultPanel::OnCancelAutoRetry)
+        .Operation("RingLevelUp", &ResultPanel::RingLevelUp);
 }
 
 void ResultPanel::ShowResult() {
@@ -157,6 +163,7 @@ void ResultPanel::SetResult() {
     text_MissionClear->SetShown(log.isClear);
     text_MissionFail->SetShown(!log.isClear);
     SetTitle();
+    hasLevelledUp = false;
     SetAgent();
     SetAccount();
     SetScore();
@@ -187,7 +194,9 @@ void ResultPanel::SetAgent() {
     // A lent agent earns nothing.
     const Progress progress{level, stage.isTrialAgent ? 0 : db.GetSelectedAgentEXP(), DBHelper::GetRequireEXP(level),
                             stage.isTrialAgent ? 0 : stage.rewardEXP};
-    ShowProgress(progress, *text_AgentLV, *text_AgentEXP, *text_AgentPercent, *slider_AgentEXP);
+    const bool rises = ShowProgress(progress, *text_AgentLV, *text_AgentEXP, *text_AgentPercent, *slider_AgentEXP);
+    // At the top the experience stays empty, whatever was gained.
+    hasLevelledUp |= rises && level < SDB::maxAgentLV;
     if (SDB::GM->LM->isClear && level >= SDB::maxAgentLV) text_AgentEXP->SetText("MAX LV");
 }
 
@@ -197,7 +206,12 @@ void ResultPanel::SetAccount() {
     const int payments = SDB::stageGroup == StageGroup::SC ? SDB::GM->LM->rewardWave : 1;
     const Progress progress{level, db.GetAccountEXP(), DBHelper::GetRequireAccountEXP(level),
                             SDB::cStageInfo->energyCost * payments};
-    ShowProgress(progress, *text_AccountLV, *text_AccountEXP, *text_AccountPercent, *slider_AccountEXP);
+    hasLevelledUp |=
+        ShowProgress(progress, *text_AccountLV, *text_AccountEXP, *text_AccountPercent, *slider_AccountEXP);
+}
+
+void ResultPanel::RingLevelUp() {
+    if (hasLevelledUp && SDB::SM) SDB::SM->PlaySFX(Sfx::LevelUp);
 }
 
 void ResultPanel::SetScore() {

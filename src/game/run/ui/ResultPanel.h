@@ -26,6 +26,8 @@ public:
     void OnShare();
     void OnDetail(Toggle& toggle);
     void OnCancelAutoRetry();
+    // Rings when the run has raised the agent's or the account's level; the panel's entrance times it.
+    void RingLevelUp();
 
     Ref<Button> B_ADS;
 
@@ -43,6 +45,8 @@ private:
     void ShowDetails(bool isDetailed);
     void CheckAutoRetry();
     Routine R_AutoRetry();
+
+    bool hasLevelledUp = false;
 
     Ref<Animator> anim;
     Ref<Image> img_AgentBG, img_Result, img_AgentProfile, img_ScoreRank;

@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/hub/MissionIds.h"
+#include "game/core/services/SoundManager.h"
 #include "game/core/ui/HoldToRepeat.h"
 #include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
@@ -88,9 +89,11 @@ Task<> Pop_EXP::OnApply() {
     Tables tables{Table::AgentInfo(agent), Table::INVEN};
     if (!co_await data.LoadOrReport(tables) || data.GetSelectedAgentIndex() != agent) co_return;
     if (const int qty = std::exchange(tempUseQty, 0); qty > 0 && data.UpdateItemQty(Item::Experience, -qty, false)) {
+        const int oldLevel = data.GetSelectedAgentLV();
         data.SelectedAgentLevelUp(qty * ExperiencePerItem);
         tables.push_back(DBHelper::GetMissionTable(MissionGroup::Achievement));
-        co_await data.SaveOrReport(tables);
+        if (co_await data.SaveOrReport(tables) && data.GetSelectedAgentLV() > oldLevel && SDB::SM)
+            SDB::SM->PlaySFX(Sfx::LevelUp);
     }
     SetEXP();
 }
