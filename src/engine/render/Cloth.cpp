@@ -111,7 +111,14 @@ void Cloth::Simulate() {
 }
 
 void Cloth::Draw(DrawList& list) {
-    if (modelName.empty()) return;
+    const std::optional<PlacedMesh> placed = Placed();
+    if (!placed) return;
+    list.AddMesh(*placed, wornOn ? wornOn->GetMaterial() : material);
+    if (wornOn && wornOn->silhouette) list.AddSilhouette(*placed, *wornOn->silhouette);
+}
+
+std::optional<PlacedMesh> Cloth::Placed() {
+    if (modelName.empty()) return std::nullopt;
     Simulate();
 
     // Each point of the strand carries the piece of the model that hangs there, turned the least way that takes the
@@ -130,5 +137,5 @@ void Cloth::Draw(DrawList& list) {
         const Quat turn = IsZero(direction) ? NoRotation : Quat(Vec3(0, -1, 0), direction);
         skin[i] = Compose(here, turn, Vec3(1)) * Compose(Vec3(0, segment * float(i), 0), NoRotation, Vec3(1));
     }
-    list.AddMesh({*mesh, top, skin}, wornOn ? wornOn->GetMaterial() : material);
+    return PlacedMesh{*mesh, top, skin};
 }

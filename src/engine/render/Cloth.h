@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/physics/ClothStrand.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 
@@ -26,6 +28,8 @@ public:
     const List<Ref<CapsuleCollider>>& CapsuleColliders() const { return capsuleColliders; }
     void SetCapsuleColliders(List<Ref<CapsuleCollider>> colliders) { capsuleColliders = std::move(colliders); }
     void Draw(DrawList& list) override;
+    // Where and how it is drawn now, after it has moved as the steps since it was last drawn ask; none without a model.
+    std::optional<PlacedMesh> Placed();
 
     int segments = 6;
     Vec3 gravity{0, -9.81f, 0};
@@ -34,7 +38,7 @@ public:
     float thickness = 0.1f;  // how far it keeps from a capsule
     Material material;
     // The model that it is worn on, if any: it is drawn in that model's material in place of its own, so that it
-    // flashes, fades and dissolves with it.
+    // flashes, fades and dissolves with it, and shows through walls as that model does.
     Ref<ModelRenderer> wornOn;
 
 private:

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Cloth.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/EdgeSmoothing.h"
@@ -94,6 +95,26 @@ TEST_F(Drawing, ATrailDoesNotReachBackToWhereItsNodeWasBeforeBeingHidden) {
     }
     ASSERT_FALSE(Listed().Corners().empty());
     for (const DrawList::Corner& corner : list.Corners()) EXPECT_GT(corner.position.x, 4);
+}
+
+TEST_F(Drawing, ClothShowsThroughWallsWithTheModelThatWearsIt) {
+    const Ref<Node> wearer = Make(R"(<node><ModelRenderer model="quad" silhouette="silhouette"/>
+        <node name="Tail" rotation="0 180 0"><Cloth model="ARI_braid" wornOn=".."/></node></node>)");
+    const auto silhouetteTriangles = [&] {
+        const Material& silhouette = *wearer->Get<ModelRenderer>()->silhouette;
+        for (const DrawList::Batch& batch : Listed().Batches())
+            if (batch.material->LooksLike(silhouette)) return int(batch.indices.size() / 3);
+        return 0;
+    };
+    const Ref<Node> tail = wearer->FindNode("Tail");
+    tail->Hide();
+    const int bare = silhouetteTriangles();
+    EXPECT_GT(bare, 0);
+    tail->Show();
+    EXPECT_GT(silhouetteTriangles(), bare);
+
+    tail->Get<Cloth>()->wornOn = nullptr;
+    EXPECT_EQ(silhouetteTriangles(), bare) << "a cloth of its own stays behind walls";
 }
 
 TEST(EdgeSmoothing, RidesOutAHitchButGivesWayToSlowFrames) {

@@ -1,5 +1,7 @@
 #include "game/combat/skills/MotionTrail.h"
 
+#include "engine/model/Mesh.h"
+#include "engine/render/Cloth.h"
 #include "engine/render/ModelRenderer.h"
 #include "game/combat/actor/LivingEntity.h"
 #include "game/core/records/SO_CharacterInfo.h"
@@ -7,11 +9,29 @@
 REGISTER_CLASS(MotionTrail);
 REGISTER_CLASS(MotionTrailRenderer);
 
+namespace {
+
+// The body as it is posed now, with the scarf or braid that it wears as they swing, in the body's own space.
+std::shared_ptr<const Mesh> BakeFigure(const ModelRenderer& body) {
+    if (!body.GetMesh()) return nullptr;
+    const PlacedMesh placed = body.Placed();
+    auto figure = std::make_shared<Mesh>(placed.Bake());
+    const Mat4 toBody = glm::inverse(placed.transform);
+    for (const Ref<Cloth>& cloth : body.node->GetAllInChildren<Cloth>())
+        if (cloth->wornOn == &body)
+            if (const std::optional<PlacedMesh> worn = cloth->Placed())
+                figure->Append(worn->Bake(), toBody * worn->transform);
+    figure->Measure();
+    return figure;
+}
+
+}  // namespace
+
 void MotionTrailRenderer::Show(ModelRenderer& body, const std::string& material, const std::string& valueName,
                                float fadeSpeed) {
     const Ref<ModelRenderer> ghost = Get<ModelRenderer>();
     ghost->SetMaterial(Material::Named(material));
-    ghost->SetMesh(body.Bake());
+    ghost->SetMesh(BakeFigure(body));
     node->SetPosition(body.node->Position());
     node->SetRotation(body.node->Rotation());
     node->SetLocalScale(body.node->WorldScale());
