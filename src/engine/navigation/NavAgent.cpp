@@ -10,6 +10,9 @@ REGISTER_CLASS(NavAgent);
 namespace {
 
 constexpr float snapReach = 6;
+// A body that a blow has left in the air, or on top of scenery, still comes down to the floor beneath it: without a
+// mesh under it, nothing would ever move it again.
+constexpr float snapDepth = 30;
 // An agent that the mesh holds back from its node by more than this has jumped, and looks for the mesh anew.
 constexpr float jumpDistance = 2;
 // In radii.
@@ -45,7 +48,9 @@ void NavAgent::OnHide() {
 void NavAgent::Join() {
     lastPosition = node->Position();
     NavCrowd* found = Engine::Use<Navigation>().CrowdOf(kind);
-    const NavCrowd::Place place = found ? found->Nearest(lastPosition, snapReach) : NavCrowd::Place();
+    if (!found) return;
+    NavCrowd::Place place = found->Nearest(lastPosition, snapReach);
+    if (!place.polygon) place = found->Nearest(lastPosition, snapReach, snapDepth);
     if (!place.polygon) return;
 
     dtCrowdAgentParams params{};

@@ -33,10 +33,11 @@ NavCrowd::NavCrowd(NavMesh::AgentSize size, const List<float>& areaCosts) : mesh
     crowd.setObstacleAvoidanceParams(0, &avoidance);
 }
 
-NavCrowd::Place NavCrowd::Nearest(Vec3 position, float reach) const {
-    const Vec3 halfSize(reach, verticalReach, reach);
+NavCrowd::Place NavCrowd::Nearest(Vec3 position, float reach, float depth) const {
+    const Vec3 centre = position - Axis::Up * (depth / 2);
+    const Vec3 halfSize(reach, verticalReach + depth / 2, reach);
     Place place;
-    query.findNearestPoly(&position.x, &halfSize.x, crowd.getFilter(0), &place.polygon, &place.position.x);
+    query.findNearestPoly(&centre.x, &halfSize.x, crowd.getFilter(0), &place.polygon, &place.position.x);
     return place;
 }
 

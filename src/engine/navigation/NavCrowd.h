@@ -19,7 +19,8 @@ public:
     dtCrowd& Detour() { return crowd; }
     void Step(float step) { crowd.update(step, nullptr); }
 
-    Place Nearest(Vec3 position, float reach) const;
+    // Also looks as far as `depth` below the position, for a body that is off the ground.
+    Place Nearest(Vec3 position, float reach, float depth = 0) const;
     void FindPath(Vec3 from, Vec3 to, NavPath& path) const;
 
     // Moves an agent along the mesh towards a position, keeping its path.

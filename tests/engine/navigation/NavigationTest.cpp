@@ -82,6 +82,23 @@ TEST_F(NavigationTest, AnAgentFollowsOutsideMovesAndTakesNoDestinationWhileDisab
     EXPECT_FALSE(agent->Destination());
 }
 
+// As a fighter that a blow threw up, and whose brain took it back before it landed.
+TEST_F(NavigationTest, AnAgentEnabledInTheAirComesDownToTheFloorBeneathIt) {
+    const struct {
+        float x, height;
+    } cases[] = {{-30, 4}, {-20, 7}, {-10, 25}};
+    for (const auto& [x, height] : cases) {
+        const Ref<NavAgent> agent = Walker({x, 1.75f, -5});
+        agent->SetEnabled(false);
+        agent->node->SetPosition({x, height, -5});
+        agent->SetEnabled(true);
+        RunSeconds(0.1f);
+        EXPECT_TRUE(agent->IsOnMesh()) << "from " << height;
+        EXPECT_NEAR(agent->node->Position().y, 1.7f, 0.051f) << "from " << height;
+        EXPECT_NEAR(agent->node->Position().x, x, 0.01f) << "from " << height;
+    }
+}
+
 TEST_F(NavigationTest, AStoppedAgentKeepsItsDestination) {
     const Ref<NavAgent> agent = Walker(west);
     agent->SetDestination(middle);
