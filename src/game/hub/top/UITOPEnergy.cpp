@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "engine/ui/Text.h"
 #include "game/core/hub/DateText.h"
+#include "game/core/services/SoundManager.h"
 #include "game/core/ui/Labels.h"
 #include "game/core/ui/PopControl.h"
 #include "game/core/ui/StackPanel.h"
@@ -100,6 +101,6 @@ Task<> UITOP::Refill(std::string paidFrom, std::function<bool()> pay) {
     const Tables tables{Table::USER, paidFrom};
     if (!co_await db.LoadOrReport(tables) || !pay()) co_return;
     db.UpdateAccountEnergy(RefillPoints);
-    co_await db.SaveOrReport(tables);
+    if (co_await db.SaveOrReport(tables) && SDB::SM) SDB::SM->PlaySFX(Sfx::Purchase);
     db.delegateRefreshUI.Fire();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/hub/MissionIds.h"
+#include "game/core/services/SoundManager.h"
 #include "game/core/ui/Labels.h"
 #include "game/core/ui/StackButton.h"
 #include "game/data/facade/DBHelper.h"
@@ -125,7 +126,7 @@ Task<> CharacterSelect::OnUnlock(Ref<Node> button) {
     data.SetSelectedAgentIndex(agent);
     SDB::GM->AddDicAgent(agent);  // at once, since a refresh during the save already shows the selected agent
 
-    co_await data.SaveOrReport(tables);
+    if (co_await data.SaveOrReport(tables) && SDB::SM) SDB::SM->PlaySFX(Sfx::Purchase);
     RestartEffect(agent);
     data.delegateRefreshUI.Fire();
 }
