@@ -17,8 +17,8 @@ struct Mesh;
 // the end of a cape. The model is drawn hanging down -Y from its origin, and bends along its length.
 //   <Cloth model="EVAN_scarf" bone="chest" offset="0 0.6 -0.3" turn="20 0 0" segments="6" drag="3" stiffness="4"/>
 //
-// It is only for the eye. Steps count the time that it is to move, and it moves when it is drawn, so slow motion slows
-// it, a pause holds it, and a run without a window pays nothing.
+// It is only for the eye. Steps count the time that it is to move, and it moves when it is drawn or copied, so slow
+// motion slows it, a pause holds it, and a run without a window pays next to nothing.
 class Cloth : public Drawable {
 public:
     static void Describe(Schema<Cloth>& schema);
