@@ -32,7 +32,8 @@ constexpr int Unavailable = 503;
 // The error code of a request whose login has run out, was replaced by another device's, or never existed.
 inline constexpr char expiredLogin[] = "401";
 
-// The member that numbers a row write, and that tells in a read's answer the highest number stored in its rows.
+// A row write's arguments carry its number under this member, and a read's answer the highest number stored in the rows
+// that it read (see Client).
 inline constexpr char writeSequenceMember[] = "writeSequence";
 
 struct Request {

@@ -8,6 +8,9 @@
 namespace backend {
 namespace {
 
+constexpr std::int64_t microsecondsPerMillisecond = 1000;
+
+// The writes that the service orders by their numbers. A score update also sets a column, but goes unnumbered.
 bool IsRowWrite(const std::string& operation) {
     return operation == "row.insert" || operation == "row.update" || operation == "transaction.write";
 }
@@ -19,7 +22,7 @@ Answer Client::Send(Request request) try {
     if (IsRowWrite(request.operation) && request.arguments.is_object())
         request.arguments[writeSequenceMember] = NextWriteSequence();
     Answer answer = transport.Send(request);
-    NoteWriteSequence(answer);
+    NoteStoredWriteSequence(answer);
     if (request.operation == "account.logOut" || request.operation == "account.signOut") {
         StoreLogin("", "");  // also when the service did not hear of it: this device is done with the account
     } else if (answer.IsSuccess() && answer.value.contains("accessToken")) {
@@ -49,14 +52,16 @@ void Client::StoreLogin(std::string access, std::string refresh) {
     host.saveLogin(accessToken.empty() ? "" : accessToken + " " + refreshToken);
 }
 
-// Microseconds of the clock, so that a restarted game starts above the numbers that it sent before.
+// The clock's microseconds, so that a restarted game, which remembers nothing of its numbers, starts above them.
 std::int64_t Client::NextWriteSequence() {
     const std::lock_guard lock(mutex);
-    lastWriteSequence = std::max(lastWriteSequence + 1, Clock::UtcNow().UnixMilliseconds() * 1000);
+    const std::int64_t now = Clock::UtcNow().UnixMilliseconds() * microsecondsPerMillisecond;
+    lastWriteSequence = std::max(lastWriteSequence + 1, now);
     return lastWriteSequence;
 }
 
-void Client::NoteWriteSequence(const Answer& answer) {
+// A read tells the highest number stored in its rows, which the next write must go above.
+void Client::NoteStoredWriteSequence(const Answer& answer) {
     const auto found = answer.value.find(writeSequenceMember);
     if (!answer.IsSuccess() || found == answer.value.end() || !found->is_number_integer()) return;
     const std::lock_guard lock(mutex);

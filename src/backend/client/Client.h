@@ -10,9 +10,9 @@ namespace backend {
 // One player's connection to the service. It signs every request (see Requests.h) with the login token, and takes care
 // of that token: a login's answer stores it on the device, logging out forgets it.
 //
-// It also numbers every write that it sends, each higher than any before it from this device, and higher than any that
-// a read has shown (which keeps the order when the device's clock goes back). A write that gave up waiting may still
-// arrive later than the one that replaced it; by its lower number the service knows it for the older one.
+// It also numbers every row write that it sends, each higher than any before it from this device and than any that a
+// read has shown stored (which keeps the order when the device's clock goes back). A write that gave up waiting may
+// still arrive after the one that replaced it; by its lower number the service knows it for the older one.
 class Client {
 public:
     using Callback = std::function<void(const Answer&)>;
@@ -41,7 +41,7 @@ private:
     std::string TokenFor(const Request& request);
     void StoreLogin(std::string access, std::string refresh);
     std::int64_t NextWriteSequence();
-    void NoteWriteSequence(const Answer& answer);
+    void NoteStoredWriteSequence(const Answer& answer);
 
     Transport& transport;
     Host host;

@@ -35,7 +35,7 @@ std::optional<StoredRow> FindRow(const Player& player, const std::string& table)
     return StoredRow{key, Json::parse(columns), std::stoll(createdAt), std::stoll(updatedAt), Json::parse(sequences)};
 }
 
-// A write numbered by its client; older clients and the service's own writes have no number.
+// The number that the client gave this write. Clients from before the numbering, and score updates, give none.
 std::optional<std::int64_t> WriteSequence(const Call& call) {
     if (!call.arguments.Has(writeSequenceMember)) return std::nullopt;
     return call.arguments.Number(writeSequenceMember, 0, std::numeric_limits<std::int64_t>::max());
@@ -48,7 +48,7 @@ std::int64_t HighestSequence(const StoredRow& row) {
 }
 
 // Tells the client how high its next write must be numbered.
-Answer RowsRead(Json rows, std::int64_t highestSequence) {
+Answer ReadAnswer(Json rows, std::int64_t highestSequence) {
     return Answer::Success({{"rows", std::move(rows)}, {writeSequenceMember, highestSequence}});
 }
 
@@ -82,7 +82,7 @@ Answer Read(const Call& call, const Player& player) {
         highestSequence = HighestSequence(*row);
         rows.push_back(WithServiceColumns(std::move(*row), player));
     }
-    return RowsRead(std::move(rows), highestSequence);
+    return ReadAnswer(std::move(rows), highestSequence);
 }
 
 Answer Insert(const Call& call, const Player& player) {
@@ -90,7 +90,7 @@ Answer Insert(const Call& call, const Player& player) {
     const Json& columns = call.arguments.Columns("columns");
     Json sequences = Json::object();
     if (const auto sequence = WriteSequence(call))
-        for (const auto& [name, column] : columns.items()) sequences[name] = *sequence;
+        for (const auto& column : columns.items()) sequences[column.key()] = *sequence;
     if (player.sql.Run("INSERT INTO player_rows (account, name, row_key, columns, created_at, updated_at, "
                        "column_sequences) VALUES (:1, :2, :3, :4, :5, :6, :7) ON CONFLICT DO NOTHING",
                        player.account, Table(call, call.arguments), key, StoredText(columns), call.now, call.now,
@@ -119,7 +119,7 @@ Answer ReadTogether(const Call& call, const Player& player) {
         highestSequence = std::max(highestSequence, HighestSequence(row));
         rows.push_back(WithServiceColumns(std::move(row), player));
     }
-    return RowsRead(std::move(rows), highestSequence);
+    return ReadAnswer(std::move(rows), highestSequence);
 }
 
 Answer WriteTogether(const Call& call, const Player& player) {
@@ -131,16 +131,17 @@ Answer WriteTogether(const Call& call, const Player& player) {
 }  // namespace
 
 // A numbered write leaves alone each column that a write of a higher number has set: it is an old one that arrived
-// late, after the one that replaced it.
+// late, after the one that replaced it. An unnumbered write sets every column that it names.
 void MergeIntoRow(const Call& call, const Player& player, const Arguments& address, const Json& columns) {
     StoredRow row = RowAt(call, player, address);
     const std::optional<std::int64_t> sequence = WriteSequence(call);
     for (const auto& [name, column] : columns.items()) {
-        if (sequence) {
-            if (row.sequences.value(name, std::int64_t{0}) >= *sequence) continue;
+        if (!sequence) {
+            row.columns[name] = column;
+        } else if (*sequence > row.sequences.value(name, std::int64_t{0})) {
+            row.columns[name] = column;
             row.sequences[name] = *sequence;
         }
-        row.columns[name] = column;
     }
     player.sql.Run(
         "UPDATE player_rows SET columns = :1, updated_at = :2, column_sequences = :3 WHERE account = :4 AND name = :5",

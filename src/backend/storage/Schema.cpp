@@ -30,7 +30,7 @@ constexpr const char* statements[] = {
     R"(CREATE TABLE IF NOT EXISTS logs (
         account TEXT NOT NULL, type TEXT NOT NULL, columns TEXT NOT NULL, created_at BIGINT NOT NULL))",
 
-    // The rows gain column_sequences below.
+    // As first made; the migrations below add column_sequences, so that old and new databases end up alike.
     R"(CREATE TABLE IF NOT EXISTS player_rows (
         account TEXT NOT NULL, name TEXT NOT NULL, row_key TEXT NOT NULL, columns TEXT NOT NULL,
         created_at BIGINT NOT NULL, updated_at BIGINT NOT NULL, PRIMARY KEY (account, name)))",
@@ -68,13 +68,15 @@ constexpr const char* migrations[] = {
 
 }  // namespace
 
+// The version of a database is the number of migrations that it has had.
 void CreateSchema(Transaction& sql) {
     for (const char* statement : statements) sql.Run(statement);
     const int version = std::stoi(sql.Value("SELECT value FROM settings WHERE name = 'schemaVersion'").value_or("0"));
-    if (version >= std::ssize(migrations)) return;
-    for (int step = version; step < std::ssize(migrations); ++step) sql.Run(migrations[step]);
+    const int latest = static_cast<int>(std::ssize(migrations));
+    if (version >= latest) return;
+    for (int step = version; step < latest; ++step) sql.Run(migrations[step]);
     sql.Run("INSERT INTO settings VALUES ('schemaVersion', :1) ON CONFLICT (name) DO UPDATE SET value = excluded.value",
-            std::to_string(std::ssize(migrations)));
+            latest);
 }
 
 }  // namespace backend
