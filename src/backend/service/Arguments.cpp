@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "backend/service/Refusal.h"
+#include "base/Format.h"
 
 namespace backend {
 namespace {
@@ -47,8 +48,7 @@ void CheckColumn(const Json& column) {
 
 void CheckText(std::string_view what, std::string_view text, std::size_t minLength, std::size_t maxLength) {
     const auto isControl = [](unsigned char c) { return (c < ' ' && c != '\n' && c != '\r') || c == 0x7f; };
-    const auto startsCharacter = [](unsigned char c) { return (c & 0xc0) != 0x80; };
-    const auto length = static_cast<std::size_t>(std::ranges::count_if(text, startsCharacter));
+    const auto length = static_cast<std::size_t>(CharacterCount(text));
     if (length < minLength || length > maxLength)
         Refuse(what, fmt::format("must have {} to {} characters", minLength, maxLength));
     if (!IsUtf8(text) || std::ranges::any_of(text, isControl)) Refuse(what, "is not plain UTF-8 text");

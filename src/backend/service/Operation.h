@@ -6,10 +6,11 @@
 #include "backend/service/Refusal.h"
 #include "backend/service/Service.h"
 #include "backend/storage/Transaction.h"
+#include "base/DateTime.h"
 
 namespace backend {
 
-constexpr UnixTime secondsPerDay = 24 * 60 * 60;
+constexpr UnixTime secondsPerDay = DateTime::SecondsPerDay;
 
 // One request while it is being answered.
 struct Call {
