@@ -66,10 +66,6 @@ void Input::AimFrom(Ref<Node> node) {
     Current().aimOrigin = node;
 }
 
-void Input::Rumble(int milliseconds, float strength) {
-    if (Current().devices) Current().devices->Rumble(milliseconds, strength);
-}
-
 void Input::PumpEvents() {
     Input& input = Current();
     if (!input.devices) input.devices = std::make_unique<InputDevices>(input);

@@ -42,7 +42,6 @@ public:
     static std::string HintOf(const std::string& name);
     // The mouse aims from this node's place on the screen.
     static void AimFrom(Ref<Node> node);
-    static void Rumble(int milliseconds, float strength = 0.6f);
 
     // ---- What feeds it
 

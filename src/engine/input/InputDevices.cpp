@@ -47,11 +47,6 @@ void InputDevices::Pump() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
-void InputDevices::Rumble(int milliseconds, float strength) {
-    const auto motor = static_cast<Uint16>(Clamp01(strength) * 0xFFFF);
-    for (const auto& [id, pad] : pads) SDL_GameControllerRumble(pad, motor, motor, milliseconds);
-}
-
 // The input method, or a phone's keyboard, is up only while a field is being edited.
 void InputDevices::FollowFocus() {
     const Ref<InputField> focus = Engine::Use<Ui>().focus;

@@ -15,7 +15,6 @@ public:
     ~InputDevices();
 
     void Pump();
-    void Rumble(int milliseconds, float strength);
 
 private:
     void Handle(const SDL_Event& event);
