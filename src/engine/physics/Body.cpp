@@ -50,14 +50,14 @@ void Body::OnShow() {
 }
 
 void Body::OnHide() {
-    velocity = spin = queuedImpulse = queuedSpeed = Vec3{};
+    Halt();
     solid->body = nullptr;
     solid->MarkGone();
 }
 
 void Body::SetKinematic(bool isKinematic) {
     if (std::exchange(kinematic, isKinematic) == isKinematic) return;
-    velocity = spin = queuedImpulse = queuedSpeed = Vec3{};
+    Halt();
     solid->MarkStale();
 }
 
@@ -72,7 +72,7 @@ void Body::SetCollides(bool isColliding) {
 
 void Body::SetFreeze(Freeze axes) {
     if (std::exchange(freeze, axes) == axes) return;
-    if (freeze == Freeze::All) velocity = spin = queuedImpulse = queuedSpeed = Vec3{};
+    if (freeze == Freeze::All) Halt();
     solid->MarkStale();
 }
 
@@ -99,6 +99,10 @@ void Body::Blast(float force, Vec3 centre, float radius, float lift, PushMode mo
     const Shape shape = solid->collider ? solid->collider->WorldShape() : Shape{node->Position()};
     const float share = radius > 0 ? Clamp01(1 - std::max(shape.DistanceTo(centre), 0.0f) / radius) : 1;
     Push(Normalized(shape.centre - centre + Axis::Up * lift) * force * share, mode);
+}
+
+void Body::Halt() {
+    velocity = spin = queuedImpulse = queuedSpeed = Vec3{};
 }
 
 void Body::MoveTo(Vec3 position) {

@@ -69,6 +69,8 @@ private:
     void OnShow() override;
     void OnHide() override;
     bool IsDynamic() const { return !kinematic && freeze != Freeze::All; }
+    // Drops the velocity, the spin and the queued pushes.
+    void Halt();
 
     bool kinematic = false;
     bool gravity = true;
