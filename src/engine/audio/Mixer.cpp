@@ -8,9 +8,11 @@ namespace {
 
 constexpr int BufferFrames = 512;
 constexpr float GainChangePerFrame = 1.0f / 256;
-// A hundred enemies that are hit at once must not be a hundred times as loud.
+// A hundred enemies that are hit at once must not be a hundred times as loud. A copy that has only just begun leaves
+// no room for another, and one counts against the others until it has played for a quarter of a second.
 constexpr int MaxCopiesOfASound = 4;
 constexpr double MinFramesBetweenCopies = 0.03 * SampleRate;
+constexpr double FramesThatACopyCounts = 0.25 * SampleRate;
 
 bool IsReady(const std::shared_future<Samples>& samples) {
     return samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -69,8 +71,8 @@ bool Mixer::IsCrowdedOut(const Order& order) const {
     int copies = 0;
     for (const Channel& channel : channels)
         if (channel.order.sound == order.sound && !channel.isEnding)
-            copies +=
-                channel.position < MinFramesBetweenCopies ? MaxCopiesOfASound : channel.position < SampleRate / 4.0;
+            copies += channel.position < MinFramesBetweenCopies ? MaxCopiesOfASound
+                                                                : channel.position < FramesThatACopyCounts;
     return copies >= MaxCopiesOfASound;
 }
 
