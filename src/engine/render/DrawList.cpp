@@ -8,12 +8,17 @@
 namespace {
 constexpr uint32_t NoCorner = UINT32_MAX;
 constexpr float UsualOutlineWidth = 0.0024f;
+// An outline is its surface's colour, darkened and turned a little bluer.
 constexpr float OutlineShade = 0.2f;
+constexpr uint8_t OutlineBlueLift = 12;
+// A shell shows faintly where it faces the eye and brightest at its rim.
+constexpr float ShellFacingOpacity = 0.3f;
 constexpr float SwingMargin = 1.6f;          // how far a pose may reach beyond the mesh at rest
 constexpr float SilhouetteClearance = 1.8f;  // so that a figure does not count as hiding itself
 constexpr float ShadowLift = 0.03f;
 constexpr float ShadowOpacity = 0.5f;
 constexpr float ShadowFadeHeight = 8;
+constexpr Color ShadowColor{0.02f, 0.02f, 0.07f};
 
 std::array<uint8_t, 4> Bytes(const Color& color) {
     const Vec4 scaled = glm::clamp(color.ToVec4(), 0.0f, 1.0f) * 255.0f + 0.5f;
@@ -142,7 +147,7 @@ bool DrawList::AddMesh(const PlacedMesh& placed, const Material& material, bool 
                       -forward,
                       1,
                       Vec2(0),
-                      {shade(0), shade(1), uint8_t(shade(2) + 12), 255}};
+                      {shade(0), shade(1), uint8_t(shade(2) + OutlineBlueLift), 255}};
     });
     return true;
 }
@@ -154,7 +159,7 @@ void DrawList::AddShell(const PlacedMesh& placed, const Tint& tint, float swell)
         const Vec3 toEye = Unit(view.eye - position);
         const float edge = 1 - std::abs(glm::dot(Unit(Bend(bones, vertex, vertex.normal, 0)), toEye));
         Tint lit = tint;
-        lit.color.a *= 0.3f + edge;
+        lit.color.a *= ShellFacingOpacity + edge;
         return SpriteCorner(position + (Unit(Bend(bones, vertex, vertex.outline, 0)) + toEye) * swell, uv, lit);
     });
 }
@@ -201,7 +206,7 @@ void DrawList::AddShadow(Vec3 position, float radius) {
     const Vec3 center(position.x, view.floorHeight + ShadowLift, position.z);
     if (!view.Sees(center, radius)) return;
     const float size = radius * nearness;
-    AddQuad(material, blot, center, {size, 0, 0}, {0, 0, size}, {Color{0.02f, 0.02f, 0.07f, ShadowOpacity * nearness}});
+    AddQuad(material, blot, center, {size, 0, 0}, {0, 0, size}, {ShadowColor.WithAlpha(ShadowOpacity * nearness)});
 }
 
 void DrawList::AddSky(const Material& material) {
