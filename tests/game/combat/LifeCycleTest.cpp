@@ -91,6 +91,26 @@ TEST_F(LifeCycleTest, AnExtraIsGoneAtOnceAndCanBeKilledAgain) {
     }
 }
 
+TEST_F(LifeCycleTest, AnEvadeEndsNoGuardAndAKnockMovesNoBodyThatASkillHolds) {
+    StartAs(Agent::NIX);
+    FlagControl& flags = *Hero().FC;
+    flags.CheckInvincible(true);  // a guard begins
+    flags.isInvincibleSkillOn = true;
+    flags.CheckInvincible(true);  // an evade in the middle of it
+    flags.CheckInvincible(false);
+    EXPECT_TRUE(flags.isInvincible);
+    flags.isInvincibleSkillOn = false;  // the guard ends
+    flags.CheckInvincible(false);
+    EXPECT_FALSE(flags.isInvincible);
+
+    Dummy({-12, 0, 0});
+    LivingEntity& enemy = Spawn("Enemy1");
+    enemy.FC->isSkillAuto = true;
+    EXPECT_FALSE(Crashes(enemy, 15));
+    enemy.FC->isSkillAuto = false;
+    EXPECT_TRUE(Crashes(enemy, 15));
+}
+
 TEST_F(LifeCycleTest, PooledEffectsOutliveTheirCarriersAndAnUnregisteredPoolGoesWithItsHolder) {
     StartAs(Agent::NIX);
     LivingEntity& enemy = Spawn("Enemy9");
