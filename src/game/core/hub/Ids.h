@@ -77,6 +77,7 @@ inline constexpr int BlockedHit = 16;
 inline constexpr int DoorOpen = 17;
 inline constexpr int Purchase = 18;
 inline constexpr int LevelUp = 19;
+inline constexpr int DoorShut = 20;
 }  // namespace Sfx
 
 // Positions in DBHelper's BGMList.

@@ -7,6 +7,7 @@
 #include "game/combat/actor/FlagControl.h"
 #include "game/combat/player/Player.h"
 #include "game/core/hub/SDB.h"
+#include "game/core/services/SoundManager.h"
 #include "game/hub/UIManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/arena/Door.h"
@@ -123,6 +124,7 @@ void aRoom::CheckRoomStartCombat() {
     mapGenerator->currentRoom = this;
     SDB::UM->UICombat->uiStatus->StopCount("MSPEED", "IDLE");
     player->FC->isActive = false;
+    if (SDB::SM) SDB::SM->PlaySFX(Sfx::DoorShut);
     mapGenerator->DoorOpen(false);
     SDB::GM->SpawnWithDelay(DrawWaveSize());
     player->FC->isActive = true;
