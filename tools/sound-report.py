@@ -2,6 +2,7 @@
 """Measures the music and effects as a listener's meter would, since a synthesised mix can look fine and sound wrong.
 
     tools/sound-report.py [NAME ...]        (from the project's root, after a build; every sound when no name is given)
+    tools/sound-report.py FILE.wav          (a mix written by a script's `save sound`)
 
 For each sound: its length, loudness (K-weighted and gated, in LUFS), its loudest 400 ms, its peak, the share of its
 energy in five bands, and for a loop the jump where it wraps from its end to its start, beside the 99th percentile of
@@ -73,8 +74,10 @@ def main():
     print(f"{'sound':18} {'seconds':>7} {'LUFS':>6} {'max':>6} {'peak':>5}  bands (dB of the whole)      loop jump / p99")
     with tempfile.TemporaryDirectory() as folder:
         for name in names:
-            path = os.path.join(folder, name + ".wav")
-            subprocess.run(["build/zorvek-dev", "sound", name, path], check=True)
+            path = name if name.endswith(".wav") else os.path.join(folder, name + ".wav")
+            if path != name:
+                subprocess.run(["build/zorvek-dev", "sound", name, path], check=True)
+            name = os.path.basename(name)
             samples = read_wave(path)
             integrated, loudest = loudness(samples)
             row = f"{name:18} {len(samples) / RATE:7.2f} {integrated:6.1f} {loudest:6.1f} {np.abs(samples).max():5.2f} "

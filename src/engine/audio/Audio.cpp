@@ -43,4 +43,24 @@ void Audio::Run(Phase phase) {
         return false;
     });
     if (mixer) mixer->Follow(orders);
+    if (!recording) return;
+    framesOwed += Time::RealDelta() * SampleRate;
+    const auto frames = static_cast<std::size_t>(framesOwed);
+    framesOwed -= static_cast<double>(frames);
+    const std::size_t start = recording->samples.size();
+    recording->samples.resize(start + frames);
+    recording->softened += mixer->Render({recording->samples.data() + start, frames});
+}
+
+void Audio::StartRecording() {
+    mixer = Mixer::OpenOffline();
+    recording.emplace();
+    framesOwed = 0;
+}
+
+Audio::Recording Audio::StopRecording() {
+    Recording done = recording.value_or(Recording{});
+    recording.reset();
+    mixer.reset();
+    return done;
 }

@@ -12,6 +12,7 @@ constexpr float GainChangePerFrame = 1.0f / 256;
 // no room for another, and one counts against the others until it has played for a quarter of a second.
 constexpr int MaxCopiesOfASound = 4;
 constexpr double MinFramesBetweenCopies = 0.03 * SampleRate;
+constexpr float Ceiling = 0.9f;
 constexpr double FramesThatACopyCounts = 0.25 * SampleRate;
 
 bool IsReady(const std::shared_future<Samples>& samples) {
@@ -39,13 +40,24 @@ std::unique_ptr<Mixer> Mixer::Open() {
     return mixer;
 }
 
+std::unique_ptr<Mixer> Mixer::OpenOffline() {
+    std::unique_ptr<Mixer> mixer(new Mixer);
+    mixer->isOffline = true;
+    return mixer;
+}
+
 Mixer::~Mixer() {
+    if (isOffline) return;
     if (device) SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+std::size_t Mixer::Render(std::span<Vec2> output) {
+    return Fill(output);
+}
+
 void Mixer::Follow(const List<Order>& orders) {
-    SDL_LockAudioDevice(device);
+    if (!isOffline) SDL_LockAudioDevice(device);
     for (Channel& channel : channels) {
         const auto order = std::ranges::find(orders, channel.order.id, &Order::id);
         channel.isEnding = order == orders.end();
@@ -58,7 +70,7 @@ void Mixer::Follow(const List<Order>& orders) {
         if (!IsCrowdedOut(order))
             channels.push_back({order, SamplesOf(*order.sound), 0, order.rate > 0 ? order.gain : 0});
     }
-    SDL_UnlockAudioDevice(device);
+    if (!isOffline) SDL_UnlockAudioDevice(device);
 
     // Music is large, and is made again when it is next wanted.
     std::erase_if(cache, [&](const auto& entry) {
@@ -79,20 +91,27 @@ bool Mixer::IsCrowdedOut(const Order& order) const {
 std::shared_future<Samples> Mixer::SamplesOf(const Sound& sound) {
     std::shared_future<Samples>& samples = cache[&sound];
     if (samples.valid()) return samples;
-    return samples = std::async(std::launch::async, [&sound] {
-               try {
-                   return Synthesise(sound);
-               } catch (const AssetError& error) {
-                   Log::Error("{}", error.what());
-                   return Samples();
-               }
-           });
+    samples = std::async(std::launch::async, [&sound] {
+        try {
+            return Synthesise(sound);
+        } catch (const AssetError& error) {
+            Log::Error("{}", error.what());
+            return Samples();
+        }
+    });
+    if (isOffline) samples.wait();
+    return samples;
 }
 
-void Mixer::Fill(std::span<Vec2> output) {
+std::size_t Mixer::Fill(std::span<Vec2> output) {
     std::ranges::fill(output, Vec2(0));
     for (Channel& channel : channels) Advance(channel, output);
-    for (Vec2& frame : output) frame = glm::tanh(frame);
+    std::size_t overCeiling = 0;
+    for (Vec2& frame : output) {
+        overCeiling += std::max(std::abs(frame.x), std::abs(frame.y)) > Ceiling;
+        frame = glm::tanh(frame);
+    }
+    return overCeiling;
 }
 
 void Mixer::Advance(Channel& channel, std::span<Vec2> output) {

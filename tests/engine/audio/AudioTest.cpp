@@ -38,6 +38,31 @@ TEST_F(AudioTest, ThePauseHoldsAllButTheSourceThatIgnoresIt) {
     EXPECT_FALSE(late->IsPlaying()) << "it would otherwise sound when the pause ends";
 }
 
+float PeakOf(const Samples& samples) {
+    float peak = 0;
+    for (const Vec2 frame : samples) peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});
+    return peak;
+}
+
+// As a pool's first showing does, and a hundred enemies hit at once.
+TEST_F(AudioTest, WhatStopsAtOnceIsNotHeardAndACrowdOfOneSoundIsHeardAsOne) {
+    Audio& audio = Engine::Use<Audio>();
+    Source("sound='explosion' play-on-show='true'")->node->Hide();
+    RunSeconds(0.1f);
+    EXPECT_FALSE(audio.Heard().contains("explosion"));
+
+    float peaks[2] = {};
+    for (const int copies : {1, 20}) {
+        audio.StartRecording();
+        for (int copy = 0; copy < copies; ++copy) Source("sound='explosion' play-on-show='true'");
+        RunSeconds(1);
+        peaks[copies > 1] = PeakOf(audio.StopRecording().samples);
+    }
+    EXPECT_EQ(audio.Heard().at("explosion"), 21);
+    EXPECT_GT(peaks[0], 0.1f);
+    EXPECT_NEAR(peaks[1], peaks[0], 0.01f);
+}
+
 TEST(Synthesiser, ANoteHasItsFrequency) {
     const Samples samples = Synthesise(Tone{.pitch = Vec2(2), .sustain = 1, .release = 0.001f}, 220, 1);
     int rises = 0;

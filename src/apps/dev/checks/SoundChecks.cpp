@@ -1,8 +1,10 @@
 #include <fstream>
 
 #include "apps/dev/Registry.h"
+#include "base/Format.h"
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/Synthesiser.h"
 
 namespace {
@@ -36,8 +38,7 @@ void CheckSound(const std::string& name, const Data& entry) {
     }
 }
 
-int WriteWave(const ToolOptions& options) {
-    const Samples samples = Synthesise(Sound::Named(options.Get("NAME")));
+void WriteWaveFile(const Samples& samples, const std::string& path) {
     const auto size = static_cast<std::uint32_t>(samples.size() * sizeof(Vec2));
     const struct {
         char riff[4] = {'R', 'I', 'F', 'F'};
@@ -50,11 +51,26 @@ int WriteWave(const ToolOptions& options) {
         char data[4] = {'d', 'a', 't', 'a'};
         std::uint32_t dataSize;
     } header{.riffSize = 36 + size, .dataSize = size};
-    std::ofstream file(options.Get("FILE"), std::ios::binary);
+    std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(&header), sizeof(header))
         .write(reinterpret_cast<const char*>(samples.data()), size);
-    if (!file.flush()) throw std::runtime_error("cannot write " + options.Get("FILE"));
+    if (!file.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+int WriteWave(const ToolOptions& options) {
+    WriteWaveFile(Synthesise(Sound::Named(options.Get("NAME"))), options.Get("FILE"));
     return 0;
+}
+
+void SaveRecording(Playthrough&, const Arguments& arguments) {
+    const Audio::Recording recording = Engine::Use<Audio>().StopRecording();
+    if (recording.samples.empty()) throw std::runtime_error("nothing was recorded: `record sound` starts it");
+    float peak = 0;
+    for (const Vec2 frame : recording.samples) peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});
+    WriteWaveFile(recording.samples, arguments[0]);
+    fmt::print("recording: {:.1f} s, peak {:.2f}, {:.2f} % of it past the ceiling before it was softened\n",
+               static_cast<double>(recording.samples.size()) / SampleRate, peak,
+               100.0 * static_cast<double>(recording.softened) / static_cast<double>(recording.samples.size()));
 }
 
 const Check sounds("sounds", "Every recipe is audible, and every loop is seamless.", [](Playthrough&) {
@@ -71,5 +87,10 @@ const NameCheck soundNames(AssetKind::Sound,
                            [](const std::string& name) { return Assets::Catalog("sounds").Find(name) != nullptr; });
 
 const Tool sound("sound NAME FILE", "Writes a sound as a WAV file", WriteWave);
+
+const Command record("record sound", "Mixes what the game plays from now on, as a listener would hear it.",
+                     [](Playthrough&, const Arguments&) { Engine::Use<Audio>().StartRecording(); });
+const Command save("save sound FILE", "Writes what was mixed since `record sound` as a WAV file, and measures it.",
+                   SaveRecording);
 
 }  // namespace
