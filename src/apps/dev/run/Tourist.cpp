@@ -72,6 +72,7 @@ void Tourist::GoAlong() {
     for (int glances = 0, calm = 0; calm < CalmGlances; ++glances) {
         if (glances > MostGlances) throw std::runtime_error("the hub does not come to rest");
         play.RunSeconds(GlanceSeconds);
+        if (onGlance) onGlance();
         if (!SDB::GM || !SDB::UM || DismissInterruption() || FinishGuideTask()) {
             calm = 0;
         } else if (SDB::GM->isPlay && !SDB::UM->resultPanel->node->IsShown()) {

@@ -23,6 +23,9 @@ public:
     void GrowAgent();
     void PlayStoryStage(int chapter, int stage);
 
+    // Hears every glance at the game while the tourist waits for the hub to come to rest.
+    std::function<void()> onGlance;
+
 private:
     bool IsOffered(const std::string& path) const;
     bool TapIfOffered(const std::string& path);
