@@ -80,7 +80,7 @@ void UITOP::CheckEnergyItem() {
     const int items = SDB::dbHelper->GetInvenQty(Item::Energy);
     if (items > 0)
         SDB::POP->Ask(fmt::format("{}\r\n\r\n{} : {} X {}", SDB::GetLang("USE_ES"), SDB::GetLang("AMOUNT"),
-                                  SDB::GetLang("ITEM20001_TITLE"), items),
+                                  SDB::GetItemTitle(Item::Energy), items),
                       [this] { UseEnergyItem(); });
     else if (SDB::GetActiveSceneIndex() == SceneIndex::Hub)
         SDB::POP->Ask(SDB::GetLang("BUY_ES"), [this] { BuyEnergy(); });
