@@ -9,6 +9,7 @@ namespace {
 
 constexpr float RoundCrease = 65;  // degrees; keeps six sides smooth and a lid's edge hard
 constexpr float AngularCrease = 20;
+constexpr float NoCrease = 180;         // every face that meets at a point shares one normal there
 constexpr float HairRoundness = 0.55f;  // locks are lit mostly as the head under them is, not each as a lump
 constexpr float LiningGap = 0.012f;
 constexpr float DecalLift = 0.014f;
@@ -91,7 +92,7 @@ Mesh Paint(const Surface& surface, const Part& part, const Palette& palette) {
     if (bands.empty()) part.color.Expected("a colour");
     const std::optional<Vec4> fade = part.fade.IsNull() ? std::nullopt : std::optional(palette.Paint(part.fade));
     const bool isAngular = part.box || !part.extrude.empty();
-    const float crease = part.smooth.value_or(isAngular ? AngularCrease : part.lock.empty() ? RoundCrease : 180);
+    const float crease = part.smooth.value_or(isAngular ? AngularCrease : part.lock.empty() ? RoundCrease : NoCrease);
     const Corners corners(surface);
 
     Mesh mesh;
@@ -113,7 +114,7 @@ Mesh Paint(const Surface& surface, const Part& part, const Palette& palette) {
             const Surface::Point& point = surface.points[corner];
             Vertex vertex{.position = point.position + point.shift,
                           .normal = corners.Normal(corner, facing, crease),
-                          .outline = part.IsFlat() ? Vec3(0) : corners.Normal(corner, facing, 180),
+                          .outline = part.IsFlat() ? Vec3(0) : corners.Normal(corner, facing, NoCrease),
                           .blend = point.blend,
                           .bones = {Unbound, Unbound}};
             if (!part.lock.empty())
