@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr float longestCast = 10000.0f;
+// Nothing in a scene lies this far from its origin: it bounds every cast, and the search for all the scenery.
+constexpr float worldReach = 10000.0f;
 
 PhysicsWorld& TheWorld() {
     return Engine::Use<Physics>().World();
@@ -53,7 +54,7 @@ List<Ref<Collider>> Physics::OverlapBox(Vec3 centre, Vec3 halfSize, LayerMask la
 }
 
 List<Ref<Collider>> Physics::Scenery() {
-    return CollidersOf(TheWorld().Around(Vec3(0.0f), Vec3(longestCast), LayerMask::All()),
+    return CollidersOf(TheWorld().Around(Vec3(0.0f), Vec3(worldReach), LayerMask::All()),
                        [](Solid& solid) { return !solid.hasBody && !solid.isTrigger; });
 }
 
@@ -72,7 +73,7 @@ std::optional<Hit> Physics::CastSphere(Vec3 from, float radius, Vec3 direction, 
 
 List<Hit> Physics::CastAll(Vec3 from, float radius, Vec3 direction, float length, LayerMask layers) {
     List<Hit> hits;
-    for (const auto& [solid, touch] : TheWorld().Sweep(from, radius, direction, std::min(length, longestCast), layers))
+    for (const auto& [solid, touch] : TheWorld().Sweep(from, radius, direction, std::min(length, worldReach), layers))
         if (touch.distance > 0.0f) hits.push_back({solid->collider, touch.point, touch.normal, touch.distance});
     return hits;
 }
