@@ -9,7 +9,6 @@
 namespace {
 
 constexpr const char* MouseKey = "mouse left";
-constexpr const char* BackButton = "BACK";
 
 const std::map<std::string, InputField::Key> EditingKeys = {
     {"Backspace", InputField::Key::Backspace}, {"Delete", InputField::Key::Delete},

@@ -22,6 +22,8 @@ struct InputBindings;
 class Input : public System {
 public:
     static constexpr int MouseFinger = -1;
+    // The button that goes back a screen, and also ends the editing of a field.
+    static constexpr const char* BackButton = "BACK";
 
     Input();
     ~Input() override;
@@ -34,7 +36,7 @@ public:
     static bool IsHeld(std::string_view button);
     static bool WasPressed(std::string_view button);
     static bool WasReleased(std::string_view button);
-    static bool WasBackPressed() { return WasPressed("BACK"); }
+    static bool WasBackPressed() { return WasPressed(BackButton); }
     // Where on the canvas a finger or the mouse came down in this frame.
     static std::optional<Vec2> NewTouch();
 
