@@ -33,6 +33,8 @@ constexpr int GridColumns = 4, GridRows = 3;
 constexpr float LongestDrag = 400;
 // The question whether to quit is answered OK this seldom, so that a stuck screen is not simply quit.
 constexpr int QuitOdds = 8;
+// One tap in this many goes anywhere, even when the last touch brought something new.
+constexpr int FollowUpOdds = 2;
 
 const List<std::string> Purses = {"COIN", "CREDIT", "PCOIN", "ENERGY"};
 const List<std::string> Texts = {"",
@@ -179,24 +181,40 @@ void Monkey::Act() {
     if (!OneIn(5)) Do("wait {:.2f}", random.Uniform(0.05f, 0.7f));
 }
 
-// The less often a control was tapped the likelier it is, which leads into every corner of the game.
+// The less often a control was tapped the likelier it is, which leads into every corner of the game. Some corners
+// lie behind a few taps in a row, so now and then the monkey follows up what its last touch brought: the buttons of a
+// window that opened, or the one that a choice has just made usable.
 void Monkey::Tap() {
     if (spots.empty()) return TapAnywhere();
-    const Spot* chosen = nullptr;
-    float lowest = 0;
+    List<const Spot*> all, brought;
     for (const Spot& spot : spots) {
-        const float score = (taps[spot.path] + 0.2f) * random.Fraction();
-        if (!chosen || score < lowest) std::tie(chosen, lowest) = std::pair(&spot, score);
+        all.push_back(&spot);
+        if (!beforeTouch.contains(spot)) brought.push_back(&spot);
     }
-    if (chosen->path.ends_with("PopUp/OK") && IsQuitQuestion() && !OneIn(QuitOdds)) return PressBack();
-    ++taps[chosen->path];
-    const Vec2 point = chosen->point;
-    if (OneIn(30)) return Do("swipe {0:.0f} {1:.0f} 0 0 2  # {2}", point.x, point.y, chosen->path);
-    for (int left = OneIn(10) ? 2 : 1; left > 0; --left)
-        Do("touch {:.0f} {:.0f}  # {}", point.x, point.y, chosen->path);
+    const Spot& chosen = LeastTapped(!brought.empty() && !OneIn(FollowUpOdds) ? brought : all);
+    if (chosen.path.ends_with("PopUp/OK") && IsQuitQuestion() && !OneIn(QuitOdds)) return PressBack();
+    ++taps[chosen.path];
+    const Vec2 point = chosen.point;
+    Touched();
+    if (OneIn(30)) return Do("swipe {0:.0f} {1:.0f} 0 0 2  # {2}", point.x, point.y, chosen.path);
+    for (int left = OneIn(10) ? 2 : 1; left > 0; --left) Do("touch {:.0f} {:.0f}  # {}", point.x, point.y, chosen.path);
     if (!Engine::Use<Ui>().focus) return;
     Do("keys \"{}\"", AnyOf(Texts));
     if (!OneIn(3)) Do("press Return");
+}
+
+const Monkey::Spot& Monkey::LeastTapped(const List<const Spot*>& choices) {
+    const Spot* chosen = nullptr;
+    float lowest = 0;
+    for (const Spot* spot : choices) {
+        const float score = (taps[spot->path] + 0.2f) * random.Fraction();
+        if (!chosen || score < lowest) std::tie(chosen, lowest) = std::pair(spot, score);
+    }
+    return *chosen;
+}
+
+void Monkey::Touched() {
+    beforeTouch = {spots.begin(), spots.end()};
 }
 
 Vec2 Monkey::AnyPoint() {
@@ -205,16 +223,19 @@ Vec2 Monkey::AnyPoint() {
 
 void Monkey::TapAnywhere() {
     const Vec2 point = AnyPoint();
+    Touched();
     Do("touch {:.0f} {:.0f}", point.x, point.y);
 }
 
 void Monkey::Drag() {
     const Vec2 start = spots.empty() || OneIn(3) ? AnyPoint() : spots[random.Below(spots.Count())].point;
     const Vec2 way = random.InCircle() * LongestDrag;
+    Touched();
     Do("swipe {:.0f} {:.0f} {:.0f} {:.0f}", start.x, start.y, way.x, way.y);
 }
 
 void Monkey::PressBack() {
+    Touched();
     Do("back");
 }
 
@@ -275,7 +296,7 @@ void Monkey::LookAround() {
         if (!screen.Contains(point)) continue;
         const Ref<Widget> hit = ui.WidgetAt(point);
         if (hit && hit->node->GetInParents<Control>() == control)
-            spots.push_back({control->node->Path(), point, ScreenOf(*control->node)});
+            spots.push_back({control->node->Path(), point, ScreenOf(*control->node), Context(*control->node)});
     }
 }
 
@@ -291,6 +312,16 @@ void Monkey::NoteScreens() {
     for (const Node* top : Scene::Root().Children()) note(*top, note);
     ++reached["scene " + Scene::CurrentName()];
     if (IsPopUpOpen()) ++reached[PopUpName()];
+}
+
+// The words beside a control, such as the name of what a button would use, say what it is about at the moment.
+// Figures are left out: a clock that ticks or a count that changes does not make it about something else.
+std::string Monkey::Context(const Node& node) {
+    std::string context;
+    const Node& around = node.Parent() ? *node.Parent() : node;
+    for (const Ref<Text>& text : around.GetAllInChildren<Text>()) context += text->GetText() + "\n";
+    std::erase_if(context, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return context;
 }
 
 std::string Monkey::ScreenOf(const Node& node) const {

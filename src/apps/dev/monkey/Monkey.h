@@ -37,7 +37,11 @@ private:
     struct Spot {
         std::string path;
         Vec2 point{};
-        std::string screen;  // the innermost screen that holds it
+        std::string screen;   // the innermost screen that holds it
+        std::string context;  // the words beside it, which tell what it is about at the moment
+        bool operator<(const Spot& other) const {
+            return std::tie(path, context) < std::tie(other.path, other.context);
+        }
     };
 
     void OpenRichAccount();
@@ -46,6 +50,8 @@ private:
     void Report(const std::string& fault);
 
     void Tap();
+    const Spot& LeastTapped(const List<const Spot*>& choices);
+    void Touched();
     void TapAnywhere();
     void Drag();
     void PressBack();
@@ -59,6 +65,7 @@ private:
     void LookAround();
     void NoteScreens();
     std::string ScreenOf(const Node& node) const;
+    static std::string Context(const Node& node);
     std::string PopUpName() const;
     // The scene and the controls within reach, as a text.
     std::string View() const;
@@ -85,6 +92,8 @@ private:
     std::set<std::string> screens;
     std::map<std::string, int> mishaps;
     List<Spot> spots;  // the controls that a finger can reach now
+    // What could be touched before the last touch: what has come, or changed, since is what that touch did.
+    std::set<Spot> beforeTouch;
     std::string view;  // the same as a text, from when no pop-up was last in the way
     double viewSince = 0;
     std::optional<double> offlineUntil;
