@@ -36,8 +36,6 @@ const Member* FindByName(const List<Member>& members, std::string_view name) {
     return found == members.rend() ? nullptr : &*found;
 }
 
-Node* readingNode = nullptr;
-
 }  // namespace
 
 bool ClassInfo::Register(const char* name, const std::type_info& type, std::unique_ptr<Object> (*create)(),
@@ -78,30 +76,4 @@ void ClassInfo::FailOnField(std::string_view fieldName, const Data& value) const
     List<std::string> names;
     for (const FieldInfo& field : fields) names.push_back(field.name);
     value.Fail(fmt::format("{} has no field \"{}\"; expected one of: {}", name, fieldName, Join(names, ", ")));
-}
-
-ReadingOn::ReadingOn(Node* node) : previous(std::exchange(readingNode, node)) {}
-
-ReadingOn::~ReadingOn() {
-    readingNode = previous;
-}
-
-Node* ReadingOn::Current() {
-    return readingNode;
-}
-
-List<Node*> ReadNodes(const Data& data) {
-    const std::string written = data.IsNull() ? "" : data.AsText();
-    std::string_view path = written;
-    const bool isOptional = path.starts_with('?');
-    const bool wantsChildren = path.ends_with('*');
-    if (isOptional) path.remove_prefix(1);
-    if (path.empty()) return {};
-    if (wantsChildren) path.remove_suffix(1);
-
-    for (Ref<Node> start = readingNode; start; start = start->FindNode(".."))
-        if (const Ref<Node> found = start->FindNode(path))
-            return wantsChildren ? found->Children() : List<Node*>{found.Get()};
-    if (!isOptional) data.Expected("the path of a node");
-    return {};
 }
