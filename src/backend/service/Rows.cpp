@@ -131,7 +131,8 @@ Answer WriteTogether(const Call& call, const Player& player) {
 }  // namespace
 
 // A numbered write leaves alone each column that a write of a higher number has set: it is an old one that arrived
-// late, after the one that replaced it. An unnumbered write sets every column that it names.
+// late, after the one that replaced it. An unnumbered write sets every column that it names, and leaves the numbers
+// as they were.
 void MergeIntoRow(const Call& call, const Player& player, const Arguments& address, const Json& columns) {
     StoredRow row = RowAt(call, player, address);
     const std::optional<std::int64_t> sequence = WriteSequence(call);
