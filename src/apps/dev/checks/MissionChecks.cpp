@@ -81,10 +81,22 @@ Amounts Sum(const List<List<ResourcesData>>& prices, int times = 1) {
     return total;
 }
 
-int ExperienceItemsFor(int level) {
+// What the first agent has earned by the time a guide mission is claimed: one clear of every story stage up to its own.
+int ExperienceOfFirstClears(const DBHelper& db, const Mission& mission) {
     int experience = 0;
+    for (int place = 0; place <= mission.indexStory; ++place) {
+        const SO_StageInfo& stage = *db.dicStoryInfo[DBHelper::MakeStoryLoadKey(place / Story::StagesPerChapter,
+                                                                                place % Story::StagesPerChapter)];
+        const StageInfo& normal = stage.stageInfoList[Story::NormalMode];
+        if (!normal.isTrialAgent) experience += normal.rewardEXP;
+    }
+    return experience;
+}
+
+int ExperienceItemsFor(int level, int earned) {
+    int experience = -earned;
     for (int from = 1; from < level; ++from) experience += DBHelper::GetRequireEXP(from);
-    return (experience + Pop_EXP::ExperiencePerItem - 1) / Pop_EXP::ExperiencePerItem;
+    return std::max(0, (experience + Pop_EXP::ExperiencePerItem - 1) / Pop_EXP::ExperiencePerItem);
 }
 
 // A pointer comes back until its task is done, so a reward that falls short would trap the player.
@@ -102,7 +114,10 @@ void CheckTutorial(Playthrough&) {
         {GuideMission::Weapon,
          Sum({piece(EquipSlot::Weapon, 0)->ResourcesUp0, piece(EquipSlot::Weapon, 1)->ResourcesDev})},
         {GuideMission::Armour, Sum({piece(EquipSlot::Head, 0)->ResourcesUp0})},
-        {GuideMission::Level, {{Item::Experience, ExperienceItemsFor(Tutorial::AgentLevel)}}},
+        {GuideMission::Level,
+         {{Item::Experience,
+           ExperienceItemsFor(Tutorial::AgentLevel,
+                              ExperienceOfFirstClears(db, db.GetMission(MissionGroup::Guide, GuideMission::Level)))}}},
         {GuideMission::Skill, Sum({skill.resourcesDatas}, PricesToLevelFive)},
         {GuideMission::Tower, {{Item::TrainingTicket, 2}}},
         {GuideMission::Shop, {{Item::TrainingTicket, 1}}},
