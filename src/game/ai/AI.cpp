@@ -75,7 +75,7 @@ bool AI::CheckInputStatus() {
         LE->rb->SetFreeze(Freeze::Tilt);
         LookAtNearestEnemy();
     } else if (flags.isDamaged) {
-        LE->ToggleKinematic(false, pushSeconds, true);
+        LE->KnockBack();
         LE->StopAction();
         LE->DamagedAction();
     } else if (flags.isEvade) {

@@ -13,12 +13,6 @@
 
 REGISTER_CLASS(AiEnemy);
 
-namespace {
-
-constexpr float knockBackSeconds = 0.3f;
-
-}  // namespace
-
 void AiEnemy::Describe(Schema<AiEnemy>& schema) {
     schema.Extends<LivingEntity>().Field("layerMask", &AiEnemy::layerMask).Field("hitData", &AiEnemy::hitData);
 }
@@ -60,7 +54,7 @@ void AiEnemy::Strike(const Collider& collider, float damage) {
         body->Push(Normalized(body->node->Position() - Position()) * hitData.forceKB, PushMode::Impulse);
         const Ref<LivingEntity> victim = body->Get<LivingEntity>();
         if (!victim) return;
-        victim->ToggleKinematic(false, knockBackSeconds, true);
+        victim->KnockBack();
         ShowMeleeFX(hitData, hitPos, direction);
         SDB::ShakeCamera(hitData.indexHitPower);
         if (victim->DC)

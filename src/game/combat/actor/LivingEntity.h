@@ -55,8 +55,9 @@ public:
     // Off: lets pushes move the fighter for `delay` seconds; in a knock-back (`isKB`) it can crash into a wall. On:
     // back to its brain at once. Ignored while a skill owns the body.
     void ToggleKinematic(bool isOn, float delay, bool isKB);
-    // The usual reaction to a hit.
-    void KnockBack() { ToggleKinematic(false, 0.3f, true); }
+    // The usual reaction to a hit: thrown, and able to crash into a wall, for this long.
+    static constexpr float KnockBackTime = 0.3f;
+    void KnockBack() { ToggleKinematic(false, KnockBackTime, true); }
     // A skill owns the body for `delay` seconds.
     void ToggleSkillKinematic(float delay);
 

@@ -10,7 +10,6 @@ REGISTER_CLASS(Anim_MeleeOnHit);
 
 namespace {
 
-constexpr float AllAround = 180;
 constexpr float BlowHeight = 1.7f;
 
 }  // namespace
@@ -46,7 +45,7 @@ void AnimationEventHandler::PlayAnimSFX(int index) {
 }
 
 void AnimationEventHandler::OnMeleeHitFSM() {
-    if (const Ref<AiEnemy> aiEnemy = Owner.As<AiEnemy>()) aiEnemy->OnMeleeHitFSM(false, AllAround);
+    if (const Ref<AiEnemy> aiEnemy = Owner.As<AiEnemy>()) aiEnemy->OnMeleeHitFSM(false, AiEnemy::AllAround);
 }
 
 void Anim_MeleeOnHit::Describe(Schema<Anim_MeleeOnHit>& schema) {
