@@ -7,6 +7,8 @@
 // Both of his skills end in a cut after which he holds the pose.
 class DrawCutSkill : public SwordSkill {
 protected:
+    static constexpr float CutEffectHeight = 2.2f;
+
     // Each skill has a sound of its own.
     void BeginDash(float holdTime) {
         PlaySound();
@@ -27,7 +29,8 @@ protected:
 
     void ShowFX(int indexFX) const {
         const Vec3 centre = GetWeapon().tr_Spot->Position();
-        Owner->ShowPooledFX(indexFX, WithY(centre, 2.2f), Level(centre - Owner->Position()), fHitData.scaleFX);
+        Owner->ShowPooledFX(indexFX, WithY(centre, CutEffectHeight), Level(centre - Owner->Position()),
+                            fHitData.scaleFX);
     }
 };
 

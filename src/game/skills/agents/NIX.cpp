@@ -30,6 +30,7 @@ public:
 private:
     enum { Shells = 2, DamageBonus = 3 };
     static constexpr float LaunchEffectHeight = 0.5f;
+    static constexpr float ShellFlashOffset = 1;
     static constexpr float RiseTime = 0.25f, FallTime = 0.12f;  // that her figure takes to catch up
 
     float leapHeight = 10;
@@ -89,7 +90,7 @@ private:
         const int numberOfShot = std::min(static_cast<int>(Value(Shells)), spots.Count());
         for (int i = 0; i < numberOfShot; ++i)
             Fire(spots[i]->Position(), (AimAt(i) - Axis::Up) * throwSpeed, PerkedValue(DamageBonus),
-                 FirstHit().durationKB, 1);
+                 FirstHit().durationKB, ShellFlashOffset);
     }
 };
 

@@ -143,6 +143,7 @@ private:
     enum { Multiplier = 2, CriticalBonus = 3, CooldownCut = 4 };
     enum { MarkEffect = 0, StrikeEffect = 1 };
     static constexpr float MarkHeight = 0.5f, StrikeHeight = 1.5f;
+    static constexpr int Shake = 2;
 
     float markSlowMotion = 0.2f;  // real seconds, as she marks the target
     float trailTime = 0.7f;       // of her afterimages
@@ -161,7 +162,7 @@ private:
         if (Owner->IsInSecondForm()) Owner->skill0->TriggerSkill();
 
         const Ref<Node> target = Owner->FC->isPlayer ? SDB::GM->nearestEnemy : Owner->cTarget->node;
-        SDB::ShakeCamera(2);
+        SDB::ShakeCamera(Shake);
         SlowTime(markSlowMotion);
         ShowPooledEffect(MarkEffect, target->Position() + Axis::Up * MarkHeight);
         ShowPooledEffect(StrikeEffect, target->Position() + Axis::Up * StrikeHeight);

@@ -20,6 +20,7 @@ namespace {
 constexpr float AfterimageTime = 0.3f;
 constexpr float DashAnimationSpeed = 0.3f;
 constexpr float LeastDirection = 0.1f;
+constexpr float CounterEffectHeight = 0.5f;
 
 }  // namespace
 
@@ -82,7 +83,7 @@ void EvadeSkill::Blast() {
     SDB::UM->UICombat->Restart_SideFX(SideFX::COUNTER);
     const float radius =
         Hit().impactRadius + Hit().impactRadius * Owner->SkillValue(SkillLine::Evade, EvadeValue::CounterReach);
-    OnCounterShown(*ShowPooledEffect(0, Position() + Axis::Up * 0.5f, radius * scaleMulti));
+    OnCounterShown(*ShowPooledEffect(0, Position() + Axis::Up * CounterEffectHeight, radius * scaleMulti));
     const auto targets = Physics::OverlapSphere(Position(), radius, so_Skill->layerMask);
     MGControl::Instance()->AddElement(Owner->SC->indexElement, *Owner, targets, HitAt::Attacker, radius * Hit().forceKB,
                                       radius, Owner->SC->GetFinalCharacterStats("ATK"));

@@ -8,9 +8,11 @@ protected:
     // A sphere that touches the muzzle from the front.
     List<Ref<Collider>> TargetsAhead() const { return TargetsAround(node->Position() + direction * cExplosionRadius); }
     void HideSoon() {
-        CallLater("DelayInactive", 2, [this] { node->Hide(); });
+        CallLater("DelayInactive", EffectTime, [this] { node->Hide(); });
     }
 
 private:
+    static constexpr float EffectTime = 2;  // that its effect is left to play out
+
     void OnImpact(const List<Ref<Collider>>&, Vec3) override {}
 };

@@ -115,6 +115,8 @@ private:
 };
 
 class SELIN_Skill1_Projectile : public InstantProjectile {
+    static constexpr int Shake = 3;
+
     void OnFired() override {
         cMass = BasicMass(*Owner);
         cExplosionForce = Owner->SkillValue(SkillLine::Attack, ShotValue::Force);
@@ -123,7 +125,7 @@ class SELIN_Skill1_Projectile : public InstantProjectile {
 
         const auto targets = TargetsAhead();
         AddElement(Element::Lightning, targets, HitAt::Raised);
-        CheckProjectile(targets, HitAt::Raised, 3);
+        CheckProjectile(targets, HitAt::Raised, Shake);
         HideSoon();
     }
 };
