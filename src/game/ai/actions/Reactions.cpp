@@ -1,9 +1,8 @@
-// The actions by which a graph's enemy recoils and dies, and a few small utilities.
-#include "base/Log.h"
+// The actions by which a graph's enemy recoils and dies.
 #include "engine/animation/Animator.h"
+#include "engine/graph/GraphAction.h"
 #include "engine/navigation/NavAgent.h"
-#include "game/ai/actions/AttackAction.h"
-#include "game/ai/warnings/ScopeManager.h"
+#include "engine/physics/Body.h"
 
 namespace {
 
@@ -100,80 +99,5 @@ private:
     NodeParam animObject;
 };
 REGISTER_CLASS(DeadStateControl);
-
-// Sets or clears both attack flags.
-class SetAttackFlag : public GraphAction {
-public:
-    static void Describe(Schema<SetAttackFlag>& schema) {
-        schema.Extends<GraphAction>().Field("flag", &SetAttackFlag::flag);
-    }
-
-private:
-    void OnEnter() override {
-        if (!Owner()) return Finish();
-        Graph& main = *Graph::Find(Owner(), "MAIN");
-        SetAttacking(main, *flag);
-        SetHitting(main, *flag);
-    }
-
-    Param<bool> flag;
-};
-REGISTER_CLASS(SetAttackFlag);
-
-// Marks the ground for an attack that starts from the owner: a disc around it, or with a `length` a lane ahead of it.
-class WarnOnGround : public GraphAction {
-public:
-    static void Describe(Schema<WarnOnGround>& schema) {
-        schema.Extends<GraphAction>().Field("length", &WarnOnGround::length).Field("seconds", &WarnOnGround::seconds);
-    }
-
-private:
-    void OnEnter() override {
-        const Node& self = *Owner();
-        const float radius = OwnerPart<AiEnemy>()->hitData.impactRadius;
-        ScopeManager& scopes = *OwnerPart<ScopeManager>();
-        if (length.IsGiven()) {
-            const Vec3 middle = self.Position() + self.Forward() * (*length / 2);
-            scopes.ShowRect({middle, {2 * radius, *length}, *seconds});
-            scopes.rectList[0]->node->SetYaw(self.Yaw());
-        } else {
-            scopes.ShowRound(ScopeData::Round(self.Position(), radius, *seconds));
-        }
-        Finish();
-    }
-
-    void OnLeave() override {
-        if (const Ref<ScopeManager> scopes = OwnerPart<ScopeManager>())
-            length.IsGiven() ? scopes->ClearRectList() : scopes->ClearRoundList();
-    }
-
-    Param<float> length, seconds;
-};
-REGISTER_CLASS(WarnOnGround);
-
-// Copies a text into a variable.
-class SetColliderTag : public GraphAction {
-public:
-    static void Describe(Schema<SetColliderTag>& schema) {
-        schema.Field("tagString", &SetColliderTag::tagString).Field("collideTag", &SetColliderTag::collideTag);
-    }
-
-private:
-    void OnEnter() override {
-        *tagString = *collideTag;
-        Finish();
-    }
-
-    Param<std::string> tagString, collideTag;
-};
-REGISTER_CLASS(SetColliderTag);
-
-// Does nothing but check that it has an owner: the pattern for a new action. Graphs call it "Template".
-class TemplateAction : public RepeatableAction {
-    void OnEachFrame() override {
-        if (!Owner()) Log::Error("{}: there is no owner", node->Path());
-    }
-};
-[[maybe_unused]] const bool isTemplateRegistered = RegisterClass<TemplateAction>("Template");
 
 }  // namespace
