@@ -10,8 +10,10 @@
 #include "game/core/ui/StackButton.h"
 #include "game/core/ui/UIStack.h"
 #include "game/core/ui/WebViewManager.h"
+#include "game/hub/UIManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/arena/MapGenerator.h"
+#include "game/run/ui/UICOMBAT.h"
 
 REGISTER_CLASS(UIStackManager);
 
@@ -25,6 +27,11 @@ Ref<Button> ReachableBackButton() {
         if (button->node->Tag() == BackTag && Engine::Use<Ui>().WidgetAt(button->Bounds().Center()) == button)
             return button;
     return {};
+}
+
+// While enemies fight on, a question would leave the player standing in their fire.
+bool IsFighting() {
+    return SDB::GM && SDB::GM->isPlay && !SDB::GM->HasEnded() && SDB::UM && SDB::UM->UICombat;
 }
 
 }  // namespace
@@ -60,6 +67,8 @@ void UIStackManager::OnBackKey() {
         button->Click();
     else if (!stackList.empty())
         BackStackUI();
+    else if (IsFighting())
+        SDB::UM->UICombat->OnPause();
     else
         SDB::POP->Ask(SDB::GetLang("QUIT"), ApplicationEXIT);
 }
