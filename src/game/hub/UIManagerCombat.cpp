@@ -112,8 +112,8 @@ void UIManager::HideCombatUI() {
 
 void UIManager::CheckSkillUnlock() {
     const int rank = SDB::dbHelper->GetSelectedAgentRANK();
-    UICombat->B_Skill0->SetInteractable(rank > 0);
-    UICombat->B_Skill1->SetInteractable(rank > 1);
+    UICombat->B_Skill0->SetInteractable(rank >= UnlockRank::Skill0);
+    UICombat->B_Skill1->SetInteractable(rank >= UnlockRank::Skill1);
 }
 
 void UIManager::Evade(Ref<Skill> skill) {

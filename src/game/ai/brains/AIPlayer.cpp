@@ -17,8 +17,8 @@ void AIPlayer::OnStep() {
     const int rank = SDB::dbHelper->GetSelectedAgentRANK();
     KeepCharging();
     if (IsFree()) LocomotionRanged();
-    if (IsFree() && LE->skill0 && isVisible && rank > 0 && !LE->FC->isHide) TriggerSkill0();
-    if (IsFree() && LE->skill1 && isVisible && rank > 1) TriggerSkill1();
+    if (IsFree() && LE->skill0 && isVisible && rank >= UnlockRank::Skill0 && !LE->FC->isHide) TriggerSkill0();
+    if (IsFree() && LE->skill1 && isVisible && rank >= UnlockRank::Skill1) TriggerSkill1();
     if (IsFree() && isVisible && CheckReadyToShot()) Shot();
     CheckForEvade();
 }

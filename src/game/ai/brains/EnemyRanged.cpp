@@ -30,8 +30,8 @@ void EnemyRanged::OnStep() {
     const int rank = SDB::GetEnemyRank(LE->FC->isEnemyAI);
     KeepCharging();
     if (IsFree()) isVisible ? LocomotionRanged() : MoveRangedSearch();
-    if (LE->skill0 && IsFree() && isVisible && rank > 0) TriggerSkill0();
-    if (LE->skill1 && IsFree() && isVisible && rank > 1) TriggerSkill1();
+    if (LE->skill0 && IsFree() && isVisible && rank >= UnlockRank::Skill0) TriggerSkill0();
+    if (LE->skill1 && IsFree() && isVisible && rank >= UnlockRank::Skill1) TriggerSkill1();
     if (IsFree() && !isAttackDelay && CheckReadyToShot()) PlanShot();
     CheckForEvade();
 }

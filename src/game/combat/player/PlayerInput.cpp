@@ -156,8 +156,8 @@ void Player::TouchAttackInput() {
         if (!HasMeleeWeapon()) directionLookAt = GetSkillDirection();
         (this->*skill)();
     };
-    if (Input::WasReleased("SKILL0")) cast(1, &Player::Skill0);
-    if (Input::WasReleased("SKILL1")) cast(2, &Player::Skill1);
+    if (Input::WasReleased("SKILL0")) cast(UnlockRank::Skill0, &Player::Skill0);
+    if (Input::WasReleased("SKILL1")) cast(UnlockRank::Skill1, &Player::Skill1);
 }
 
 void Player::AttackButtonDown() {

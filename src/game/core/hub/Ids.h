@@ -45,6 +45,11 @@ enum class SkillLine { Attack, Evade, Skill0, Skill1, Element };
 inline constexpr int SkillLineCount = 5;
 inline constexpr int MaxSkillLevel = 10;
 
+// The rank from which an agent, or a fighter of that rank, may use each skill, and counter with its evade.
+namespace UnlockRank {
+inline constexpr int Skill0 = 1, Skill1 = 2, Counter = 1;
+}  // namespace UnlockRank
+
 namespace Story {
 inline constexpr int NormalMode = 0, HardMode = 1;
 inline constexpr int StagesPerChapter = 10;

@@ -66,7 +66,7 @@ Routine EvadeSkill::R_Evade() {
 }
 
 bool EvadeSkill::CanCounter() {
-    return SDB::dbHelper->GetSelectedAgentRANK() > 0 && CheckCounter();
+    return SDB::dbHelper->GetSelectedAgentRANK() >= UnlockRank::Counter && CheckCounter();
 }
 
 void EvadeSkill::CounterAttack() {
