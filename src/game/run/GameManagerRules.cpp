@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int EndlessWaves = -1;
+// An endless run goes on while the energy would pay for more than this many waves.
+constexpr int WavesOfEnergyToGoOn = 2;
 
 constexpr float FinishRealSeconds = 2;
 constexpr float FinishGameSeconds = FinishRealSeconds * TimeScaler::SlowScale;
@@ -81,7 +83,7 @@ void GameManager::CheckWave() {
         RewardAndClear();
     } else if (LM->cWave == EndlessWaves) {
         AddReward();
-        const bool canGoOn = SDB::dbHelper->GetAccountEnergy() > 2 * SDB::cStageInfo->energyCost;
+        const bool canGoOn = SDB::dbHelper->GetAccountEnergy() > WavesOfEnergyToGoOn * SDB::cStageInfo->energyCost;
         if (!canGoOn || SDB::dbHelper->CheckGuideMissionStatus(GuideMission::Simulation)) return ClearGame();
         TakeReward();
         SDB::UM->waveResultPanel->ShowWaveResult();

@@ -30,6 +30,9 @@ constexpr float BonusPerComboHit = 0.01f;
 
 constexpr int TeamFullScore = 1000;
 
+// The time left is told at the start, and when this many tenths of the limit have gone.
+constexpr int FirstWarningTenths = 8, LastWarningTenths = 9;
+
 int PerHit(float damage, int hits) {
     return hits == 0 ? 0 : static_cast<int>(damage / static_cast<float>(hits));
 }
@@ -96,7 +99,7 @@ void LogManager::CheckTimeLimit() {
     if (time >= limit) {
         SDB::SP->AddSPanel(SDB::GetLang("TIMELIMIT_FAIL"));
         SDB::GM->FailGame();
-    } else if (time == 0 || time == limit * 8 / 10 || time == limit * 9 / 10) {
+    } else if (time == 0 || time == limit * FirstWarningTenths / 10 || time == limit * LastWarningTenths / 10) {
         SDB::SP->AddSPanel(ToText(limit - time) + SDB::GetLang("TIMELIMIT"));
     }
 }
