@@ -6,10 +6,16 @@
 REGISTER_CLASS(MoteField);
 
 namespace {
+
 constexpr int MoteCount = 70;
 constexpr Vec3 Volume{60, 12, 48};  // repeats without end; the copy round the camera's focus is drawn
 constexpr float Sway = 0.7f;
+constexpr float SwayPhaseSpread = 40;  // so that neighbours do not sway in step
+constexpr float SlowestPace = 0.6f, FastestPace = 1.4f;
+constexpr float EdgeFade = 6;      // a mote fades out over the outer sixth of the volume, so none pops at the seam
+constexpr float SpinSpread = 200;  // degrees a second, between the fastest turning either way
 constexpr float PushRadius = 3;
+
 }  // namespace
 
 void MoteField::Look::Describe(Schema<Look>& schema) {
@@ -33,13 +39,14 @@ void MoteField::Draw(DrawList& list) {
     RandomStream random;
     for (int mote = 0; mote < MoteCount; ++mote) {
         const Vec3 seed{random.Fraction(), random.Fraction(), random.Fraction()};
-        const float pace = random.Uniform(0.6f, 1.4f);
-        const Vec3 free = seed * Volume + look.drift * pace * time + glm::sin(seed * 40.0f + time * pace) * Sway;
+        const float pace = random.Uniform(SlowestPace, FastestPace);
+        const Vec3 free =
+            seed * Volume + look.drift * pace * time + glm::sin(seed * SwayPhaseSpread + time * pace) * Sway;
         const Vec3 place = glm::fract((free - corner) / Volume);
 
         const Vec3 edge = glm::min(place, 1.0f - place);
-        const float opacity = Clamp01(std::min({edge.x, edge.y, edge.z}) * 6);
-        const Quat facing = view.rotation * AroundAxis(Axis::Forward, (seed.x - 0.5f) * 200 * time);
+        const float opacity = Clamp01(std::min({edge.x, edge.y, edge.z}) * EdgeFade);
+        const Quat facing = view.rotation * AroundAxis(Axis::Forward, (seed.x - 0.5f) * SpinSpread * time);
         const float half = look.size * pace / 2;
         list.AddSprite(look.sprite, PushedAside(corner + place * Volume), facing * Axis::Right * half,
                        facing * Axis::Up * half, {look.color.WithAlpha(look.color.a * opacity), look.additive});
