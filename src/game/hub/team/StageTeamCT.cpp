@@ -41,7 +41,15 @@ void StageTeamCT::RefreshUI() {
     }
 }
 
+// The week may turn while the screen is open. A card of last week's then only brings up this week's cards.
+bool StageTeamCT::IsLastWeeks(int map) {
+    if (WeekMaps().Contains(map)) return false;
+    CheckWeekMap();
+    return true;
+}
+
 void StageTeamCT::ShowAgentSelectPanel(int map) {
+    if (IsLastWeeks(map)) return;
     if (IsLocked(map))
         SDB::POP->Ask(SDB::GetLang("CT_UNLOCK"), [this, map] { CheckUnlockAgent(map); });
     else
@@ -58,6 +66,7 @@ Task<> StageTeamCT::CheckUnlockAgent(int map) {
 }
 
 void StageTeamCT::OnLoadStage(int map) {
+    if (IsLastWeeks(map)) return;
     const int slot = WeekMaps().IndexOf(map);
     if (AgentOn(slot) < 0) return SDB::SP->AddSPanel(SDB::GetLang("NEED_SELECT"));
     SDB::SavedIndexTrack = slot;

@@ -17,6 +17,7 @@ private:
     int AgentOn(int slot) const override;
     int BestSeconds(int slot) const override;
     bool IsLocked(int map) const;
+    bool IsLastWeeks(int map);
     Task<> CheckUnlockAgent(int map);
 
     List<Ref<Animator>> animFXList;  // the locks, by map
