@@ -195,7 +195,7 @@ void Monkey::Tap() {
     if (chosen.path.ends_with("PopUp/OK") && IsQuitQuestion() && !OneIn(QuitOdds)) return PressBack();
     ++taps[chosen.path];
     const Vec2 point = chosen.point;
-    Touched();
+    Touched(chosen.path);
     if (OneIn(30)) return Do("swipe {0:.0f} {1:.0f} 0 0 2  # {2}", point.x, point.y, chosen.path);
     for (int left = OneIn(10) ? 2 : 1; left > 0; --left) Do("touch {:.0f} {:.0f}  # {}", point.x, point.y, chosen.path);
     if (!Engine::Use<Ui>().focus) return;
@@ -207,14 +207,18 @@ const Monkey::Spot& Monkey::LeastTapped(const List<const Spot*>& choices) {
     const Spot* chosen = nullptr;
     float lowest = 0;
     for (const Spot* spot : choices) {
-        const float score = (taps[spot->path] + 0.2f) * random.Fraction();
+        const auto windows = opened.find(spot->path);
+        const float score = (taps[spot->path] + 0.2f) * random.Fraction() /
+                            float(1 + (windows == opened.end() ? 0 : windows->second.size()));
         if (!chosen || score < lowest) std::tie(chosen, lowest) = std::pair(spot, score);
     }
     return *chosen;
 }
 
-void Monkey::Touched() {
+void Monkey::Touched(const std::string& tapped) {
     beforeTouch = {spots.begin(), spots.end()};
+    shownBeforeTouch = shown;
+    lastTapped = tapped;
 }
 
 Vec2 Monkey::AnyPoint() {
@@ -302,14 +306,18 @@ void Monkey::LookAround() {
 
 // Walks the whole scene, hidden parts too, since a screen is known before it is first opened.
 void Monkey::NoteScreens() {
+    shown.clear();
     const auto note = [this](const Node& node, auto& noteBelow) -> void {
         if (IsScreen(node)) {
             if (!node.IsShown()) screens.insert(node.Name());
-            if (node.IsActive()) ++reached[node.Name()];
+            if (node.IsActive()) ++reached[node.Name()], shown.insert(node.Name());
         }
         for (const Node* child : node.Children()) noteBelow(*child, noteBelow);
     };
     for (const Node* top : Scene::Root().Children()) note(*top, note);
+    if (!lastTapped.empty())
+        for (const std::string& screen : shown)
+            if (!shownBeforeTouch.contains(screen)) opened[lastTapped].insert(screen);
     ++reached["scene " + Scene::CurrentName()];
     if (IsPopUpOpen()) ++reached[PopUpName()];
 }

@@ -51,7 +51,7 @@ private:
 
     void Tap();
     const Spot& LeastTapped(const List<const Spot*>& choices);
-    void Touched();
+    void Touched(const std::string& tapped = "");
     void TapAnywhere();
     void Drag();
     void PressBack();
@@ -94,6 +94,10 @@ private:
     List<Spot> spots;  // the controls that a finger can reach now
     // What could be touched before the last touch: what has come, or changed, since is what that touch did.
     std::set<Spot> beforeTouch;
+    std::set<std::string> shown, shownBeforeTouch;  // the screens open at the last look, and before the last touch
+    std::string lastTapped;
+    // The screens that each control has opened: the more kinds of window a control leads to, the likelier it is.
+    std::map<std::string, std::set<std::string>> opened;
     std::string view;  // the same as a text, from when no pop-up was last in the way
     double viewSince = 0;
     std::optional<double> offlineUntil;
