@@ -17,11 +17,9 @@ REGISTER_CLASS(CMControl);
 
 namespace {
 
-constexpr int HubSceneIndex = 1;
 constexpr float SkyDegreesPerSecond = 0.3f;
 constexpr int CloseUpPriority = 2;
 constexpr float CloseUpSlowSeconds = 5;
-constexpr float CloseUpSlowScale = 0.1f;
 constexpr float BossNameDelay = 1.5f;
 constexpr float BossNameSeconds = 2;
 
@@ -69,7 +67,7 @@ void CMControl::OnFrame() {
         other->priority = 0;
         if (isPlay) CameraSetting();
     }
-    if (auto& sky = Camera::Main()->sky; sky && SDB::LoadSceneIndex == HubSceneIndex)
+    if (auto& sky = Camera::Main()->sky; sky && SDB::LoadSceneIndex == SceneIndex::Hub)
         sky->Set("_Rotation", float(Time::Now()) * SkyDegreesPerSecond);
 }
 
@@ -82,7 +80,7 @@ void CMControl::CameraSetting() {
 }
 
 void CMControl::CameraFront(Ref<Node> target) {
-    SDB::TS->Slow(CloseUpSlowSeconds, CloseUpSlowScale);
+    SDB::TS->Slow(CloseUpSlowSeconds, TimeScaler::SlowScale);
     vcam2->follow = vcam2->lookAt = target;
     RestartRoutine("R_CameraFront", R_CameraFront(target));
 }
