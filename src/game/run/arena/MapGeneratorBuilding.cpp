@@ -15,6 +15,7 @@ constexpr const char* WallNames[Side::Count] = {"WALL_TOP", "WALL_BOTTOM", "WALL
 constexpr int AllSides = -1;
 constexpr float FloorThickness = 1.1f;  // in tiles
 constexpr float ObjectsPerTile = 0.1f;
+constexpr int WallTiles = 2;         // the walls add a tile at each end of a row of floor
 constexpr float BackdropTiles = 11;  // the width, with its walls, of the room that a backdrop is modelled for
 constexpr int ObjectArea = 3;
 constexpr float BakeDelay = 1;
@@ -132,7 +133,7 @@ void MapGenerator::AddWallColliders(int side, Node& container) {
         const Vec3 center = room.PositionOf(MiddleCell(room, side)) + (Axis::Up + along * shift) * room.tileSize;
         AddBox(container, center, (Vec3(1, wallHeight, 1) + along * float(tiles - 1)) * room.tileSize);
     };
-    if (!room.arrIsDoor[side]) return add(0, length + 2);
+    if (!room.arrIsDoor[side]) return add(0, length + WallTiles);
     const int half = length / 2;
     for (const float hand : {-0.5f, 0.5f}) add(hand * float(half + 1), half);
 }
@@ -154,7 +155,7 @@ void MapGenerator::GenerateLedge() {
 
     const Coord size = currentRoom->roomValue.roomSize;
     const Ref<Node> backdrop = PlacePiece(parts.backdrop, currentRoom->roomValue.CenterTile(), *currentRoom->node);
-    backdrop->SetLocalScale(backdrop->LocalScale() * float(std::max(size.x, size.y) + 2) / BackdropTiles);
+    backdrop->SetLocalScale(backdrop->LocalScale() * float(std::max(size.x, size.y) + WallTiles) / BackdropTiles);
     backdrop->SetYaw(Random::Uniform(0, 360));
     backdrop->Show();
 }
