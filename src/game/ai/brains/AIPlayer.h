@@ -20,7 +20,9 @@ private:
 
 class AIPlayerMelee : public AIPlayer {
 public:
-    AIPlayerMelee() : AIPlayer(0.1f) {}
+    static constexpr float EyeHeight = 0.1f;  // above its feet, from where it sees what is in its way
+
+    AIPlayerMelee() : AIPlayer(EyeHeight) {}
 
 private:
     void LocomotionRanged() override;
@@ -31,7 +33,9 @@ class AIPlayerRanged : public AIPlayer {
 public:
     static void Describe(Schema<AIPlayerRanged>& schema);
 
-    AIPlayerRanged() : AIPlayer(0.5f) {}
+    static constexpr float EyeHeight = 0.5f;
+
+    AIPlayerRanged() : AIPlayer(EyeHeight) {}
 
 private:
     void LocomotionRanged() override;

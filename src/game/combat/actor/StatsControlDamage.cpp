@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr float PerPercent = 0.01f;  // "DEF" is a percentage
 constexpr float ResistFactor = 0.3f;
 constexpr float WeakFactor = 1.2f;
 constexpr float NegligibleElementDamage = 0.6f;
@@ -32,7 +33,7 @@ std::string AmountText(int amount, Matchup indexSW) {
 }  // namespace
 
 float StatsControl::GetFinalDMG(float amount, LivingEntity& target) const {
-    const float damage = amount - target.SC->GetFinalCharacterStats("DEF") * 0.01f * amount;
+    const float damage = amount - target.SC->GetFinalCharacterStats("DEF") * PerPercent * amount;
     return damage < 0 ? 1 : damage;
 }
 

@@ -20,6 +20,8 @@ namespace {
 constexpr float MuzzleFlashScale = 0.6f;
 constexpr float HomingTime = 6;
 constexpr float HomingReach = 10;
+// Each level of charge past the first adds this share of the attack to a basic shot.
+constexpr float ChargeBonusPerLevel = 0.5f;
 
 float Perk(const std::string& name) {
     return SDB::dbHelper->legendData->GetLegendFinalValue(name);
@@ -133,7 +135,7 @@ float Projectile::GetTrueDMG() const {
     if (so_Projectile->projectileType == ProjectileType::PERCERNT)
         return vitalDMGPercent * static_cast<float>(SDB::GM->currentPlayer->SC->oVitalPoint);
     const float attack = Owner->SC->GetFinalCharacterStats("ATK");
-    const float chargeBonus = skillMulti != 0 ? 0 : std::max(0.0f, (chargedTime - 1) * 0.5f);
+    const float chargeBonus = skillMulti != 0 ? 0 : std::max(0.0f, (chargedTime - 1) * ChargeBonusPerLevel);
     return attack * skillMulti + attack + attack * chargeBonus;
 }
 
