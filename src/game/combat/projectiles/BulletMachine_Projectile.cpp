@@ -12,6 +12,7 @@ namespace {
 
 constexpr float BlastForce = 10, BlastRadius = 2;
 constexpr float BaseSize = 0.6f, SizePerRank = 0.1f;
+constexpr int WeightClass = 1;  // of the enemies' shots: the middle one
 
 }  // namespace
 
@@ -19,7 +20,7 @@ void BulletMachine_Projectile::OnFired() {
     const int rank = SDB::cStageInfo->LoadEnemyRANK;
     cExplosionForce = BlastForce;
     cExplosionRadius = BlastRadius;
-    cMass = GetEnemyProjectileMass(1, rank);
+    cMass = GetEnemyProjectileMass(WeightClass, rank);
     ScaleBy(SizePerRank * static_cast<float>(rank) + BaseSize);
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view SwallowsShotsTag = "-1";
 constexpr float OwnerlessHitStun = 0.1f;
+constexpr float SweepPushPerCharge = 2;  // on the shots that a sweep meets
 
 }  // namespace
 
@@ -76,7 +77,8 @@ void Projectile::HitProjectile(const Collider& collider, Vec3 hitPos) {
     if (hitPos == HitAt::Ray)
         ExplosionToProjectile(ImpactPos(collider, hitPos), collider.GetBody(), cExplosionForce * cMass);
     else if (hitPos == HitAt::Raised)
-        ExplosionToProjectile(ImpactPos(collider, hitPos), collider.GetBody(), cExplosionForce * 2 * chargedTime);
+        ExplosionToProjectile(ImpactPos(collider, hitPos), collider.GetBody(),
+                              cExplosionForce * SweepPushPerCharge * chargedTime);
     else if (!std::exchange(isExplosion, true))
         ExplosionToProjectile(hitPos, collider.GetBody(), cExplosionForce);
 }
