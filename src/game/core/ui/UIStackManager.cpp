@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "game/combat/player/Player.h"
 #include "game/core/hub/SDB.h"
+#include "game/core/services/TimeScaler.h"
 #include "game/core/ui/PopControl.h"
 #include "game/core/ui/StackButton.h"
 #include "game/core/ui/UIStack.h"
@@ -29,9 +30,11 @@ Ref<Button> ReachableBackButton() {
     return {};
 }
 
-// While enemies fight on, a question would leave the player standing in their fire.
+// While enemies fight on, a question would leave the player standing in their fire. A fight that something else
+// holds still, such as the lessons before the first one, is left to that to resume.
 bool IsFighting() {
-    return SDB::GM && SDB::GM->isPlay && !SDB::GM->HasEnded() && SDB::UM && SDB::UM->UICombat;
+    return SDB::GM && SDB::GM->isPlay && !SDB::GM->HasEnded() && SDB::UM && SDB::UM->UICombat && SDB::TS &&
+           !SDB::TS->isPause;
 }
 
 }  // namespace
