@@ -1,5 +1,6 @@
 #include "game/hub/dialog/DialogScript.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/hub/dialog/DialogManager.h"
 #include "game/hub/dialog/DialogUI.h"
@@ -29,6 +30,11 @@ void DialogScript::Next() {
         ShowPage();
     }
     DM->DisplayNextSentence();
+}
+
+// A keyboard player goes on without reaching for the mouse.
+void DialogScript::OnFrame() {
+    if (Input::WasPressed("NEXT")) Next();
 }
 
 void DialogScript::Skip() {

@@ -22,6 +22,7 @@ public:
     Ref<DialogManager> DM;
 
 private:
+    void OnFrame() override;
     void ShowPage();
 
     Ref<Text> text_Page;
