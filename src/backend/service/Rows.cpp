@@ -1,5 +1,7 @@
 // Each player's one row in each table.
 
+#include <charconv>
+#include <iterator>
 #include <limits>
 
 #include "backend/service/Operation.h"
@@ -11,13 +13,50 @@ namespace {
 constexpr std::size_t maxTransactionRows = 5;
 constexpr std::size_t maxRowBytes = 128 * 1024;
 
+// For each column, the number of the write that last set it, when that write had one.
+using Sequences = std::vector<std::pair<std::string, std::int64_t>>;
+
 struct StoredRow {
     std::string key;
     Json columns;
     UnixTime createdAt = 0;
     UnixTime updatedAt = 0;
-    Json sequences = Json::object();  // the number of the write that last set each column, when it had one
+    Sequences sequences;
 };
+
+// Every save reads and writes the numbers, so they are kept as plain "NAME NUMBER" lines, which cost far less to read
+// and write than a JSON object. Rows stored before that kept a JSON object, which is still read.
+Sequences ReadSequences(std::string_view text) {
+    Sequences sequences;
+    if (text.starts_with('{')) {
+        const Json stored = Json::parse(text);
+        for (const auto& [name, number] : stored.items()) sequences.emplace_back(name, number.get<std::int64_t>());
+        return sequences;
+    }
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::size_t space = line.find(' ');
+        std::int64_t number = 0;
+        if (space == std::string_view::npos ||
+            std::from_chars(line.data() + space + 1, line.data() + line.size(), number).ec != std::errc{})
+            continue;
+        sequences.emplace_back(line.substr(0, space), number);
+    }
+    return sequences;
+}
+
+std::string SequencesText(const Sequences& sequences) {
+    std::string text;
+    for (const auto& [name, number] : sequences) fmt::format_to(std::back_inserter(text), "{} {}\n", name, number);
+    return text;
+}
+
+std::int64_t& SequenceOf(Sequences& sequences, const std::string& name) {
+    const auto found = std::ranges::find(sequences, name, &Sequences::value_type::first);
+    return found != sequences.end() ? found->second : sequences.emplace_back(name, 0).second;
+}
 
 std::string Table(const Call& call, const Arguments& address) {
     std::string table = address.Name("table");
@@ -32,7 +71,7 @@ std::optional<StoredRow> FindRow(const Player& player, const std::string& table)
         player.account, table);
     if (!found) return std::nullopt;
     const auto& [key, columns, createdAt, updatedAt, sequences] = *found;
-    return StoredRow{key, Json::parse(columns), std::stoll(createdAt), std::stoll(updatedAt), Json::parse(sequences)};
+    return StoredRow{key, Json::parse(columns), std::stoll(createdAt), std::stoll(updatedAt), ReadSequences(sequences)};
 }
 
 // The number that the client gave this write. Clients from before the numbering, and score updates, give none.
@@ -43,7 +82,7 @@ std::optional<std::int64_t> WriteSequence(const Call& call) {
 
 std::int64_t HighestSequence(const StoredRow& row) {
     std::int64_t highest = 0;
-    for (const Json& sequence : row.sequences) highest = std::max(highest, sequence.get<std::int64_t>());
+    for (const auto& [name, sequence] : row.sequences) highest = std::max(highest, sequence);
     return highest;
 }
 
@@ -88,13 +127,13 @@ Answer Read(const Call& call, const Player& player) {
 Answer Insert(const Call& call, const Player& player) {
     const std::string key = Secrets::NewKey();
     const Json& columns = call.arguments.Columns("columns");
-    Json sequences = Json::object();
+    Sequences sequences;
     if (const auto sequence = WriteSequence(call))
-        for (const auto& column : columns.items()) sequences[column.key()] = *sequence;
+        for (const auto& column : columns.items()) sequences.emplace_back(column.key(), *sequence);
     if (player.sql.Run("INSERT INTO player_rows (account, name, row_key, columns, created_at, updated_at, "
                        "column_sequences) VALUES (:1, :2, :3, :4, :5, :6, :7) ON CONFLICT DO NOTHING",
                        player.account, Table(call, call.arguments), key, StoredText(columns), call.now, call.now,
-                       sequences.dump()) == 0)
+                       SequencesText(sequences)) == 0)
         throw Refusal(Status::Conflict, "Duplicate", "The player already has a row in this table");
     return Answer::Success({{"inDate", key}});
 }
@@ -139,14 +178,14 @@ void MergeIntoRow(const Call& call, const Player& player, const Arguments& addre
     for (const auto& [name, column] : columns.items()) {
         if (!sequence) {
             row.columns[name] = column;
-        } else if (*sequence > row.sequences.value(name, std::int64_t{0})) {
+        } else if (std::int64_t& last = SequenceOf(row.sequences, name); *sequence > last) {
             row.columns[name] = column;
-            row.sequences[name] = *sequence;
+            last = *sequence;
         }
     }
     player.sql.Run(
         "UPDATE player_rows SET columns = :1, updated_at = :2, column_sequences = :3 WHERE account = :4 AND name = :5",
-        StoredText(row.columns), call.now, row.sequences.dump(), player.account, Table(call, address));
+        StoredText(row.columns), call.now, SequencesText(row.sequences), player.account, Table(call, address));
 }
 
 std::vector<Operation> RowOperations() {

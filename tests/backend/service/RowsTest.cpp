@@ -93,6 +93,21 @@ TEST_F(Rows, ADatabaseOfTheVersionBeforeIsBroughtUpToDateInPlace) {
     }
 }
 
+TEST_F(Rows, NumbersStoredAsAnObjectBeforeAreStillHeeded) {
+    TestPlayer player(transport);
+    const auto money = player.Insert("MONEY", Texts({{"COIN", "5"}}));
+    {
+        Connection older(database);
+        older.Execute("UPDATE player_rows SET column_sequences = '{\"COIN\": 9000000000000000000}'", {}, 0);
+    }
+    Client fresh(transport, {.loadLogin = [&] { return player.login; }});
+    EXPECT_TRUE(fresh.Send(Requests::UpdateRow({money, Texts({{"COIN", "6"}})})).IsSuccess());
+    const Answer read = fresh.Send(Requests::ReadRows("MONEY"));
+    ASSERT_TRUE(read.IsSuccess()) << read.message;
+    EXPECT_EQ(read.value.at("rows").at(0).at("COIN"), TaggedText("5"));
+    EXPECT_EQ(read.value.at(writeSequenceMember), 9000000000000000000);
+}
+
 TEST_F(Rows, DrawsFollowTheirWeights) {
     TestPlayer player(transport);
     EXPECT_TRUE(player.Expect(Requests::Draw("codex", 1)).front().contains("key"));
