@@ -36,7 +36,7 @@ struct Connection::Prepared {
     soci::statement statement;
 };
 
-Connection::Connection(std::string location) : location(std::move(location)) {
+Connection::Connection(std::string location, Access access) : location(std::move(location)), access(access) {
     Open();
 }
 
@@ -60,6 +60,11 @@ void Connection::Open() try {
 }
 
 void Connection::ConfigureSqlite() {
+    // The writing connection has checked the file and set its journal.
+    if (access == Access::ReadOnly) {
+        *session << "PRAGMA query_only = ON";
+        return;
+    }
     // Checked before anything is written, so that a damaged file stays as it was found.
     std::string verdict;
     *session << "PRAGMA quick_check(1)", soci::into(verdict);
@@ -71,7 +76,11 @@ void Connection::ConfigureSqlite() {
 void Connection::Begin(bool isWriting) {
     if (!session) Open();
     // An operator's command may use the same file: take SQLite's write lock at once rather than fail half-way.
-    Execute(isWriting && !IsPostgres(location) ? "BEGIN IMMEDIATE" : "BEGIN", {}, 0);
+    // A reading transaction refuses to write on either database.
+    if (IsPostgres(location))
+        Execute(isWriting ? "BEGIN" : "BEGIN READ ONLY", {}, 0);
+    else
+        Execute(isWriting ? "BEGIN IMMEDIATE" : "BEGIN", {}, 0);
 }
 
 void Connection::Commit() {

@@ -20,7 +20,10 @@ public:
         long long changedRows = 0;
     };
 
-    explicit Connection(std::string location);
+    // A reading connection refuses every change, so that a reading transaction cannot write by mistake.
+    enum class Access { Write, ReadOnly };
+
+    explicit Connection(std::string location, Access access = Access::Write);
     ~Connection();
 
     static bool IsPostgres(const std::string& location);
@@ -39,6 +42,7 @@ private:
     void ConfigureSqlite();
 
     std::string location;
+    Access access;
     std::unique_ptr<soci::session> session;  // empty after it broke, until the next Begin
     std::map<std::string, std::unique_ptr<Prepared>> statements;
 };

@@ -2,7 +2,8 @@
 
 namespace backend {
 
-Transaction::Transaction(Database& database, Mode mode) : database(database), connection(database.Borrow()) {
+Transaction::Transaction(Database& database, Mode mode)
+    : database(database), mode(mode), connection(database.Borrow(mode == Write)) {
     try {
         connection->Begin(mode == Write);
     } catch (...) {
@@ -26,7 +27,7 @@ void Transaction::Lock(const std::string& name) {
 
 void Transaction::Release() {
     if (!isCommitted) connection->Rollback();
-    database.GiveBack(std::move(connection));
+    database.GiveBack(std::move(connection), mode == Write);
 }
 
 }  // namespace backend

@@ -64,6 +64,7 @@ private:
     void Release();
 
     Database& database;
+    Mode mode;
     std::unique_ptr<Connection> connection;
     bool isCommitted = false;
 };
