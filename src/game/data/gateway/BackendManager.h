@@ -179,6 +179,7 @@ private:
     void InitPrivateTable0();
     void InitPrivateTable(int third);
     Task<bool> InitPrivateDB(std::string table);
+    Task<bool> InsertFirstRow(std::string table, Row columns, const char* kind);
     void AddTableKey(const std::string& table, const std::string& key, const char* logMark);
     Task<> InitSDB();
 

@@ -64,13 +64,7 @@ Task<bool> BackendManager::InitPublicDB(std::string table) {
         AddTableKey(table, KeyOfRead(rows[0]), "X");
         co_return true;
     }
-    const auto inserted = co_await AskInAttempt(Requests::InsertRow(table, DicToJsonData({})), inParallel);
-    if (!inserted) co_return false;
-    if (inserted->IsSuccess())
-        AddTableKey(table, inserted->value.at("inDate"), ":");
-    else
-        str_Err = fmt::format("INIT PUBLIC DB INSERT ERROR : {} - {}", inserted->errorCode, inserted->status);
-    co_return inserted->IsSuccess();
+    co_return co_await InsertFirstRow(table, {}, "PUBLIC");
 }
 
 void BackendManager::InitPrivateTable0() {
@@ -102,13 +96,17 @@ Task<bool> BackendManager::InitPrivateDB(std::string table) {
         co_return true;
     }
     record->ResetDic();  // a column that was read before now must not keep a new player's defaults out
-    const auto inserted =
-        co_await AskInAttempt(Requests::InsertRow(table, DicToJsonData(record->GetParams())), inParallel);
+    co_return co_await InsertFirstRow(table, record->GetParams(), "PRIVATE");
+}
+
+// A player's first start: the table has no row yet, so one is made of the given columns.
+Task<bool> BackendManager::InsertFirstRow(std::string table, Row columns, const char* kind) {
+    const auto inserted = co_await AskInAttempt(Requests::InsertRow(table, DicToJsonData(columns)), inParallel);
     if (!inserted) co_return false;
     if (inserted->IsSuccess())
         AddTableKey(table, inserted->value.at("inDate"), ":");
     else
-        str_Err = fmt::format("INIT PRIVATE DB INSERT ERROR : {} - {}", inserted->errorCode, inserted->status);
+        str_Err = fmt::format("INIT {} DB INSERT ERROR : {} - {}", kind, inserted->errorCode, inserted->status);
     co_return inserted->IsSuccess();
 }
 
