@@ -1,6 +1,8 @@
 // The hub's missions that code refers to. A mission is addressed by its group and its index in that group.
 #pragma once
 
+#include "base/List.h"
+
 namespace MissionGroup {
 inline constexpr int Guide = 0, Daily = 1, Achievement = 2, Recruit = 3, Special = 4, HardGuide = 5;
 inline constexpr int Count = 6;
@@ -26,6 +28,8 @@ inline constexpr int Tower = 8;
 inline constexpr int Shop = 9;
 inline constexpr int TutorialEnd = 10;
 inline constexpr int TimeSale = 12;
+// The tasks that begin a new chapter, and the last of the tutorial. Each opens something in the battle menu.
+inline const List<int> ChapterOpeners{TutorialEnd, 13, 16, 19, 23, 26};
 }  // namespace GuideMission
 
 // What the tutorial has the player reach with the first agent: a level, and a level of one perk of the second skill.

@@ -13,8 +13,6 @@ REGISTER_CLASS(UIBOTTOM);
 namespace {
 
 constexpr int NewUserDays = 7;
-// The guide missions whose task is the first of a new chapter, or the last of the tutorial.
-const List<int> ChapterMissions{10, 13, 16, 19, 23, 26};
 
 int GuideStatus(int mission) {
     return SDB::dbHelper->GetMissionStatus(MissionGroup::Guide, mission);
@@ -96,7 +94,7 @@ void UIBOTTOM::CheckBattleMark() {
     const Mission* task = SDB::dbHelper->GetCompGuideMissionIndex();
     if (!task) return;
     if (SDB::dbHelper->GetLastChapter(Story::NormalMode) >= 0)
-        SetMarkButton("BATTLE", ChapterMissions.Contains(task->index));
+        SetMarkButton("BATTLE", GuideMission::ChapterOpeners.Contains(task->index));
     else if (task->missionType == MissionType::STORYCLEAR)
         SetMarkButton("BATTLE", true);
 }

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int MostTicketsToClaimMore = 14;
-// Claiming one of these opens something new in the battle menu.
-const List<int> BattleMarkMissions{8, 10, 13, 16, 19, 23, 26};
 
 Tables TablesOf(int group) {
     return {Table::MONEY, Table::INVEN, DBHelper::GetMissionTable(group)};
@@ -56,7 +54,8 @@ Task<> UIMISSION::ClaimReward(int index) {
     co_await db.SaveOrReport(TablesOf(mission.group));
     SetMission();
     if (mission.group == MissionGroup::Guide) {
-        SDB::UM->UIBottom->SetMarkButton("BATTLE", BattleMarkMissions.Contains(index));
+        SDB::UM->UIBottom->SetMarkButton("BATTLE",
+                                         index == GuideMission::Tower || GuideMission::ChapterOpeners.Contains(index));
         CheckGuideDialog(index);
         if (SDB::UM->frame_GuideNext) SDB::UM->frame_GuideNext->RefreshGuideNext();
     }
