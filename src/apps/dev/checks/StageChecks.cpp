@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int MapCount = 5, GradeCount = 5, IdsPerMap = 100;
+constexpr int MapCount = 5, GradeCount = 5;
 constexpr int TowerRewardsPerTier = 3, FloorsPerTier = 20;
 
 struct MenuStage {
@@ -37,7 +37,7 @@ void CheckEnemies(const RecordAudit& audit, StageType type, const StageInfo& sta
     const int highestRank = type == StageType::LEGEND ? SDB::maxRANK : stage.LoadEnemyRANK;
     for (const std::string& listed : stage.LoadEnemyList) {
         for (int map = 0; map < (followsTheMap ? MapCount : 1); ++map) {
-            const int id = ToInt(listed) + IdsPerMap * map;
+            const int id = EnemyId::Of(map, ToInt(listed));
             if (audit.Require(db.dicEnemyInfo.Contains(id), fmt::format("there is no enemy {}", id)))
                 audit.Require(db.dicEnemyInfo[id]->characterDataList.HasIndex(highestRank),
                               fmt::format("enemy {} lacks the rank {}", id, highestRank));
@@ -77,8 +77,8 @@ void CheckRule(const RecordAudit& audit, StageType type, const StageInfo& stage)
         audit.Require(stage.LoadEnemyList.Count() >= 2 * stage.wave, "it needs two enemies for each wave");
     if (type != StageType::CT) return;
     for (int map = 0; map < MapCount; ++map)
-        for (const int boss : {9, 10})
-            audit.Require(stage.LoadEnemyList.Contains(ToText(IdsPerMap * map + boss)),
+        for (const int boss : {EnemyId::FirstBoss, EnemyId::SecondBoss})
+            audit.Require(stage.LoadEnemyList.Contains(ToText(EnemyId::Of(map, boss))),
                           "it must list both bosses of every map");
 }
 

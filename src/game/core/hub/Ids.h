@@ -18,6 +18,15 @@ inline constexpr int DataPiece = 1000004;
 inline constexpr int Catnip = 1000005;
 }  // namespace Item
 
+// An enemy's id: its map's hundred plus its kind, the common kinds from easy to hard and then the map's two bosses.
+namespace EnemyId {
+inline constexpr int PerMap = 100;
+inline constexpr int FirstBoss = 9, SecondBoss = 10;
+inline constexpr int Of(int map, int kind) {
+    return map * PerMap + kind;
+}
+}  // namespace EnemyId
+
 namespace Agent {
 inline constexpr int NIX = 0, TED = 1, ARI = 2, XIS = 3, RINA = 4, SELIN = 5, EVAN = 6, EDWIN = 7;
 inline constexpr int Count = 8;

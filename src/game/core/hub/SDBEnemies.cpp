@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int IdsPerMap = 100;
 constexpr int FloorsPerLevelStep = 5;
 constexpr int FloorsPerRank = 10;
 constexpr int TowerQtySpread = 4;
@@ -69,5 +68,5 @@ std::string SDB::GetEnemyIndexString(int position) {
 
 int SDB::GetEnemyIndexForCreatePool(int position) {
     const bool followsTheMap = stageType == StageType::LEGEND || stageType == StageType::CW;
-    return ListedId(position) + (followsTheMap ? IdsPerMap * GetMapIndex() : 0);
+    return EnemyId::Of(followsTheMap ? GetMapIndex() : 0, ListedId(position));
 }

@@ -42,7 +42,7 @@ void DBHelper::PPSaveTeamTrackAgent(int map, int agent) {
 
 // A map's two bosses take turns by the week.
 int DBHelper::GetTeamTrackEnemyIndex(int map) const {
-    return map * 100 + (GetModifiedWeekIndex("CT") % 2 == 0 ? 10 : 9);
+    return EnemyId::Of(map, GetModifiedWeekIndex("CT") % 2 == 0 ? EnemyId::SecondBoss : EnemyId::FirstBoss);
 }
 
 void DBHelper::ResetWeekRankingTable() {
