@@ -7,8 +7,7 @@
 
 namespace {
 
-constexpr int AgentValue0 = 50000;
-constexpr float AgentValue1 = 0.01f;
+constexpr ExperienceCurve AgentCurve{.limit = 50000, .slope = 0.01f};
 
 bool IsTrial() {
     return SDB::cStageInfo->isTrialAgent;
@@ -93,7 +92,7 @@ void DBHelper::SetSelectedAgentEXP(int value) {
 }
 
 int DBHelper::GetRequireEXP(int level) {
-    return ExperienceCurve{AgentValue0, AgentValue1}.Required(level);
+    return AgentCurve.Required(level);
 }
 
 void DBHelper::SelectedAgentLevelUp(int deltaEXP) {

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* DefaultGraphic = "1";
 constexpr const char* DefaultFPS = "2";
 constexpr int LowPowerFrameRate = 25;
+// The lines that the three graphics tiers draw.
+constexpr int LowRenderHeight = 480, MiddleRenderHeight = 720, HighRenderHeight = 1080;
 
 constexpr std::array LanguageNames{"ENGLISH",  "한국어",     "日本語",   "漢語",    "汉语",      "Deutsch",
                                    "Français", "Portuguese", "italiano", "Español", "Indonésia", "Tiếng Việt",
@@ -59,7 +61,9 @@ int DBHelper::GetGraphic() {
 
 void DBHelper::SetGraphic(const std::string& value) {
     SaveDB(Table::SETTING, "GRAPHIC", value);
-    Engine::Use<Renderer>().SetRenderHeight(value == "0" || GetLowPowerMode() ? 480 : value == "2" ? 1080 : 720);
+    Engine::Use<Renderer>().SetRenderHeight(value == "0" || GetLowPowerMode() ? LowRenderHeight
+                                            : value == "2"                    ? HighRenderHeight
+                                                                              : MiddleRenderHeight);
 }
 
 int DBHelper::GetFPS() {

@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr int AccountValue0 = 5000;
-constexpr float AccountValue1 = 0.005f;
+constexpr ExperienceCurve AccountCurve{.limit = 5000, .slope = 0.005f};
+// What a new account's row holds, for a row that lacks the column.
+constexpr const char* StartingEnergy = "50";
 
 // An advert's reward is saved together with the missions and the time that it booked.
 Tables AdvertTables(const std::string& rewardTable) {
@@ -149,7 +150,7 @@ void DBHelper::SetAccountEXP(int value) {
 }
 
 int DBHelper::GetRequireAccountEXP(int level) {
-    return ExperienceCurve{AccountValue0, AccountValue1}.Required(level);
+    return AccountCurve.Required(level);
 }
 
 void DBHelper::AccountLevelUp(int deltaEXP) {
@@ -165,7 +166,7 @@ void DBHelper::AccountLevelUp(int deltaEXP) {
 }
 
 int DBHelper::GetAccountEnergy() {
-    return LoadDBtoInt(Table::USER, "ENERGY", "50");
+    return LoadDBtoInt(Table::USER, "ENERGY", StartingEnergy);
 }
 
 void DBHelper::UpdateAccountEnergy(int deltaValue) {
