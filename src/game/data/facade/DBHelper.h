@@ -497,7 +497,7 @@ public:
     bool CheckExpireSubscription(const std::string& strDT) const;
     void ClaimSubscriptionReward();
 
-    // ---- Charts and draws (gateway/DBHelperCharts.cpp)
+    // ---- Charts and draws (DBHelperCharts.cpp)
 
     List<List<Row>> chartShopList;  // by ShopTab
     List<KVPair> chart7DaysList, chartNewUserList, chartEventSlotList;
@@ -519,7 +519,7 @@ public:
     int GetEvent(bool isEvent);
     int SetEvent(bool isEvent);
 
-    // ---- Mail and rankings (gateway/DBHelperRankings.cpp)
+    // ---- Mail and rankings (DBHelperRankings.cpp)
 
     List<PostInfo> postList;
     List<KVPairs> rankTowerList;
