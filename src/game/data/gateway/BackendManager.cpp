@@ -24,10 +24,12 @@ constexpr float errorPollPeriod = 0.5f;
 constexpr const char* statusKeys[] = {"START_UP",         "INIT_BACKEND",      "CHECK_USER", "INITBDB",
                                       "INIT_PUBLICTABLE", "INIT_PRIVATETABLE", "BDB",        "READY"};
 
+constexpr int MinorsPerMajor = 1000;
+
 // A patch number plays no part, and a text that is no version counts as 0.0.
 int VersionNumber(const std::string& version) {
     const List<std::string> parts = Split(version, '.');
-    return parts.Count() < 2 ? 0 : TryInt(parts[0]).value_or(0) * 1000 + TryInt(parts[1]).value_or(0);
+    return parts.Count() < 2 ? 0 : TryInt(parts[0]).value_or(0) * MinorsPerMajor + TryInt(parts[1]).value_or(0);
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 
 REGISTER_CLASS(UIAgree);
 
+namespace {
+
+constexpr int AgreementCount = 2;  // the terms of use and the privacy policy
+
+}  // namespace
+
 void UIAgree::Describe(Schema<UIAgree>& schema) {
     schema.Operation("OnToggle", &UIAgree::OnToggle);
 }
@@ -16,7 +22,7 @@ void UIAgree::ShowAgree(std::function<void()> action) {
 
 void UIAgree::OnToggle(Toggle& toggle) {
     index += toggle.IsOn() ? 1 : -1;
-    if (index <= 1) return;
+    if (index < AgreementCount) return;
     Platform::Get().preferences.SetInt(Key, index);
     Platform::Get().preferences.Save();
     if (UA) UA();

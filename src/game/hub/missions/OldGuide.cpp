@@ -35,10 +35,11 @@ void OldGuide::Convert() {
     db.SetMissionQty(MissionGroup::Guide, GuideMission::Briefing, 1);
     db.SetMissionStatus(MissionGroup::Guide, DBHelper::GetMissionKey(GuideMission::Briefing), MissionState::Claimed);
 
-    // The advert mission has since become one that repeats.
+    // The advert mission has since become one that repeats: its claim counts, and it is complete again.
     const int adverts = db.GetMissionStatusValue(MissionGroup::Achievement, Achievement::Adverts);
     if (adverts % MissionState::Count == MissionState::Claimed)
-        db.SetMissionStatus(MissionGroup::Achievement, DBHelper::GetMissionKey(Achievement::Adverts), adverts + 2);
+        db.SetMissionStatus(MissionGroup::Achievement, DBHelper::GetMissionKey(Achievement::Adverts),
+                            adverts - MissionState::Claimed + MissionState::Count + MissionState::Complete);
 
     const auto lastStage = [&](int mode) { return db.GetOldGuideIndex(mode) / MissionState::Count - 1; };
     if (MovePointer(Story::NormalMode, lastStage(Story::NormalMode)) > GuideMission::Shop) Give(NormalGift);
