@@ -19,6 +19,10 @@ namespace {
 
 constexpr float WinSeconds = 1.5f, RewardRowSeconds = 0.2f;
 
+// What a symbol pays by how often it came up: credits, or so many of the item.
+constexpr std::array CreditPayouts{0, 50, 200, 1000};
+constexpr std::array ItemPayouts{0, 1, 5, 40};
+
 // Sits on a reel, and hands the event of its clip to the machine.
 class Slots : public Component {
 public:
@@ -139,8 +143,8 @@ List<KVPair> UIProb::CheckSlotsResult(const List<KVPair>& symbols) {
 }
 
 int UIProb::GetResultQty(int key, int count) {
-    const List<int> payouts = key == Item::Credit ? List<int>{0, 50, 200, 1000} : List<int>{0, 1, 5, 40};
-    return payouts.HasIndex(count) ? payouts[count] : 0;
+    const std::array<int, 4>& payouts = key == Item::Credit ? CreditPayouts : ItemPayouts;
+    return count >= 0 && count < std::ssize(payouts) ? payouts[count] : 0;
 }
 
 // ---- The reels
