@@ -27,6 +27,7 @@ void Frame_Guide::Describe(Schema<Frame_Guide>& schema) {
     schema.Field("Frmae_GuideText", &Frame_Guide::Frmae_GuideText)
         .Field("text_Guide", &Frame_Guide::text_Guide)
         .Field("rtr_FX", &Frame_Guide::rtr_FX)
+        .Field("spotlight", &Frame_Guide::spotlight)
         .Operation("OnPointerDown", &Frame_Guide::OnPointerDown);
 }
 
@@ -59,8 +60,10 @@ void Frame_Guide::OnLateFrame() {
     const Rect canvas = Get<Widget>()->Bounds();
     const Rect control = actionObject->GetInChildren<Widget>()->Bounds().Grown(HighlightMargin);
     const Vec2 center = KeptInside(canvas, control.Center(), control.size);
-    rtr_FX->SetSize(control.size);
-    rtr_FX->CenterOn(center);
+    for (const Ref<Widget>& frame : {rtr_FX, spotlight}) {
+        frame->SetSize(control.size);
+        frame->CenterOn(center);
+    }
 
     const Vec2 textSize = Frmae_GuideText->Bounds().size;
     const float side = center.y > canvas.Center().y ? -1 : 1;

@@ -22,5 +22,6 @@ private:
     Ref<Widget> Frmae_GuideText;
     Ref<Text> text_Guide;
     Ref<Widget> rtr_FX;
+    Ref<Widget> spotlight;  // the shade around the highlight
     Ref<Node> actionObject;
 };
