@@ -15,6 +15,41 @@ TEST(LanguageFile, NumbersLanguagesWhereverTheyStandAndTakesOnlyObjects) {
     EXPECT_EQ(file.TextsOf(1).at("YES"), "Sí");
 }
 
+TEST(LanguageFile, KeepsOnlyThePluralFormsOfTheLanguagesRule) {
+    LanguageFile& file = LanguageFile::Named("language/counted.xml");
+    EXPECT_EQ(file.TextsOf(0), (LanguageFile::Texts{{"DAY", "days"}, {"DAY#one", "day"}}));
+    EXPECT_EQ(file.TextsOf(1), (LanguageFile::Texts{{"DAY", "дней"}, {"DAY#one", "день"}, {"DAY#few", "дня"}}));
+    EXPECT_EQ(file.TextsOf(2), (LanguageFile::Texts{{"DAY", "日"}}));
+}
+
+TEST(LanguageFile, ACountTakesTheFormOfItsRule) {
+    const struct {
+        const char* rule;
+        int count;
+        std::string_view form;
+    } cases[] = {{"one", 1, "one"},     {"one", 0, "other"},   {"one", 2, "other"},     {"one", 21, "other"},
+                 {"slavic", 1, "one"},  {"slavic", 21, "one"}, {"slavic", 101, "one"},  {"slavic", 11, "many"},
+                 {"slavic", 2, "few"},  {"slavic", 34, "few"}, {"slavic", 12, "many"},  {"slavic", 14, "many"},
+                 {"slavic", 5, "many"}, {"slavic", 0, "many"}, {"slavic", 111, "many"}, {"none", 1, "other"},
+                 {"none", 7, "other"}};
+    for (const auto& [rule, count, form] : cases)
+        EXPECT_EQ(LanguageFile::FormOf(rule, count), form) << rule << " " << count;
+}
+
+TEST_F(Services, ADayCountReadsInEachLanguagesPluralForms) {
+    const struct {
+        const char* language;
+        int count;
+        const char* text;
+    } cases[] = {{"English", 1, "day"},   {"English", 7, "days"},  {"Spanish", 1, "día"},
+                 {"Spanish", 30, "días"}, {"Russian", 1, "день"},  {"Russian", 3, "дня"},
+                 {"Russian", 7, "дней"},  {"Russian", 21, "день"}, {"Japanese", 7, "日"}};
+    for (const auto& [language, count, text] : cases) {
+        DB().LC->GetCurrentLanguageWithIndex(DBHelper::GetIndexFromLang(language));
+        EXPECT_EQ(SDB::GetLangCount("DAY", count), text) << language << " " << count;
+    }
+}
+
 TEST_F(Services, EachDeviceLanguageHasItsPlaceInTheFile) {
     for (const char* id :
          {"English", "Korean", "Japanese", "ChineseTraditional", "ChineseSimplified", "Spanish", "Russian"})

@@ -1,4 +1,5 @@
 // The language file. There is no fallback, so a language must have every text that English has.
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -18,11 +19,40 @@ std::multiset<std::string> MarksOf(const std::string& text) {
     return {std::sregex_token_iterator(text.begin(), text.end(), mark), std::sregex_token_iterator()};
 }
 
+// The key that a plural form belongs to, or nothing for a key of its own.
+std::optional<std::string> CountedKeyOf(const std::string& key) {
+    const size_t mark = key.rfind('#');
+    return mark == std::string::npos ? std::nullopt : std::optional(key.substr(0, mark));
+}
+
+// Each text that English gives plural forms must have every form of the language's rule, and no others.
+void CheckPluralForms(const Language& language) {
+    const LanguageFile::Texts& english = Language::English().Texts();
+    const std::string rule = Language::File().PluralRuleOf(language.Index());
+    const std::span<const std::string_view> forms = LanguageFile::FormsOf(rule);
+    std::set<std::string> counted, wanted;
+    for (const auto& [key, text] : english)
+        if (const auto base = CountedKeyOf(key)) counted.insert(*base);
+    for (const std::string& key : counted)
+        for (const std::string_view form : forms.first(forms.size() - 1))
+            wanted.insert(LanguageFile::FormKey(key, form));
+    for (const std::string& key : wanted)
+        if (!language.Texts().contains(key)) Log::Error("{} lacks the plural form {}", language.id, key);
+    for (const auto& [key, text] : language.Texts()) {
+        if (!CountedKeyOf(key)) continue;
+        if (!wanted.contains(key))
+            Log::Error("{} has a plural form {} that its rule \"{}\" or English lacks", language.id, key, rule);
+        else if (MarksOf(text) != MarksOf(english.at(*CountedKeyOf(key))))
+            Log::Error("{}: {} differs from English in its placeholders or markup", language.id, key);
+    }
+}
+
 void CheckAgainstEnglish(const Language& language) {
     const LanguageFile::Texts& english = Language::English().Texts();
     for (const auto& [key, text] : english)
-        if (!language.Texts().contains(key)) Log::Error("{} lacks the text {}", language.id, key);
+        if (!CountedKeyOf(key) && !language.Texts().contains(key)) Log::Error("{} lacks the text {}", language.id, key);
     for (const auto& [key, text] : language.Texts()) {
+        if (CountedKeyOf(key)) continue;
         const auto source = english.find(key);
         if (source == english.end()) {
             Log::Error("{} has a text {} that English lacks", language.id, key);
@@ -53,6 +83,7 @@ void CheckLanguages(Playthrough&) {
         Log::Error("the language file must list {} languages", LanguageCount);
     for (const Language& language : Language::Offered()) {
         CheckAgainstEnglish(language);
+        CheckPluralForms(language);
         CheckGlyphs(language);
     }
 }

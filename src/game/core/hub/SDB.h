@@ -135,6 +135,8 @@ public:
     // ---- Texts in the current language. A missing key gives an empty text; a widget also gets the language's font.
     static std::string GetLang(const std::string& key);
     static std::string GetLangWithUIText(const std::string& key, Ref<Text> text);
+    // The form of the text that goes with this count: "1 day", "7 days".
+    static std::string GetLangCount(const std::string& key, int count);
     static std::string GetItemTitle(int index);
     static std::string GetItemTitle(int index, Ref<Text> text);
     static std::string GetItemDesc(int index);

@@ -15,6 +15,10 @@ std::string SDB::GetLangWithUIText(const std::string& key, Ref<Text> text) {
     return GetLang(key);
 }
 
+std::string SDB::GetLangCount(const std::string& key, int count) {
+    return dbHelper->LC->GetCountedText(key, count).value_or("");
+}
+
 std::string SDB::GetItemTitle(int index) {
     return GetLang(dbHelper->dicResources[index]->Title);
 }

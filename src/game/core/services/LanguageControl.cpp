@@ -41,3 +41,10 @@ std::optional<std::string> LanguageControl::GetCurrentLanguageText(const std::st
     const auto entry = obj->find(key);
     return entry == obj->end() ? std::nullopt : std::optional(entry->second);
 }
+
+std::optional<std::string> LanguageControl::GetCountedText(const std::string& key, int count) const {
+    const LanguageFile& file = LanguageFile::Named(GameAsset);
+    const auto form = GetCurrentLanguageText(
+        LanguageFile::FormKey(key, LanguageFile::FormOf(file.PluralRuleOf(index_Language), count)));
+    return form ? form : GetCurrentLanguageText(key);
+}

@@ -20,6 +20,8 @@ public:
     void GetAllLanguage();
 
     std::optional<std::string> GetCurrentLanguageText(const std::string& key) const;
+    // The plural form for the count, or the key's own text when the language has no such form.
+    std::optional<std::string> GetCountedText(const std::string& key, int count) const;
     int GetLanguageIndex() const { return index_Language; }
 
     List<const LanguageFile::Texts*> allLangList;

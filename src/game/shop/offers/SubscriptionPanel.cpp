@@ -46,7 +46,7 @@ void SubscriptionPanel::ShowTerm(const std::string& expiry, Node& expired, Node&
     mark.SetEntitySubs(true);
     const int days =
         static_cast<int>(FromDateText(expiry).SecondsSince(SDB::dbHelper->utcDate) / DateTime::SecondsPerDay);
-    daysLeft.SetText(fmt::format("{} {}", days, SDB::GetLang("DAY")));
+    daysLeft.SetText(fmt::format("{} {}", days, SDB::GetLangCount("DAY", days)));
 }
 
 void SubscriptionPanel::OpenShopCredit() {
