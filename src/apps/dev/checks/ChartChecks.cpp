@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int StoreProducts = 10, DailyProducts = 3, AttendanceDays = 7, WeekRows = 10, Leagues = 3, RewardRows = 7;
+constexpr int StoreProducts = 10, DailyProducts = 3, AttendanceDays = 7, WeekRows = 10, MapsPerWeek = 3, Leagues = 3,
+              RewardRows = 7;
 
 // The kind is "charts" or "draws", and the setting names the file.
 List<Row> RowsOf(const std::string& kind, const std::string& setting) {
@@ -77,7 +78,7 @@ void CheckWeekMaps() {
     audit.Require(rows.Count() == WeekRows, "there must be ten weeks");
     for (const Row& row : rows) {
         const std::set maps{Number(row, "MapIndex0"), Number(row, "MapIndex1"), Number(row, "MapIndex2")};
-        audit.Require(maps.size() == 3, "agents are chosen by map, so a week's maps must differ");
+        audit.Require(maps.size() == MapsPerWeek, "agents are chosen by map, so a week's maps must differ");
         for (const int map : maps) audit.Require(RecordAudit::Registry().dicMap.Contains(map), "a map has no record");
     }
 }

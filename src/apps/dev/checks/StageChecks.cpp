@@ -61,7 +61,7 @@ void CheckTower(const RecordAudit& audit, const StageInfo& stage) {
                   "it needs three rewards for every 20 floors");
     for (int first = 0; first < stage.rewardList.Count(); first += TowerRewardsPerTier)
         for (int element = 0; element < Element::Count; ++element)
-            audit.RequireResource(stage.rewardList[first].index + 10 * element);
+            audit.RequireResource(stage.rewardList[first].index + Item::StonesPerElement * element);
 }
 
 void CheckRule(const RecordAudit& audit, StageType type, const StageInfo& stage) {

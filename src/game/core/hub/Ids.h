@@ -8,6 +8,7 @@ inline constexpr int Credit = 10001;
 inline constexpr int PremiumCoin = 10002;
 inline constexpr int AgentPiece = 1000;        // plus the agent
 inline constexpr int EquipmentVoucher = 2000;  // plus its rank
+inline constexpr int StonesPerElement = 10;    // a stone's index steps this far from one element to the next
 inline constexpr int Experience = 20000;
 inline constexpr int Energy = 20001;
 inline constexpr int DrawKey = 1000000;

@@ -437,7 +437,7 @@ public:
     // A map's element, the same counted from fire, and what this week's adds to the index of a fire stone.
     static int ConvertMapToElementIndex(int map);
     static int GetElementIndexFromMapIndex(int map);
-    int GetElementStoneIndex() const { return 10 * GetElementIndexFromMapIndex(CurrentWeekIndex); }
+    int GetElementStoneIndex() const { return Item::StonesPerElement * GetElementIndexFromMapIndex(CurrentWeekIndex); }
 
     // ---- What the shop remembers (DBHelperShop.cpp)
 
