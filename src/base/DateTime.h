@@ -10,7 +10,8 @@ enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Satur
 // A date and time of day to the millisecond, in no zone of its own. The default is the minimum date, 0001-01-01.
 class DateTime {
 public:
-    static constexpr int SecondsPerHour = 3600;
+    static constexpr int SecondsPerMinute = 60;
+    static constexpr int SecondsPerHour = 60 * SecondsPerMinute;
     static constexpr int SecondsPerDay = 24 * SecondsPerHour;
 
     DateTime() = default;

@@ -1,6 +1,7 @@
 // How the screens word a level, an amount and a time, the same in every language.
 #pragma once
 
+#include "base/DateTime.h"
 #include "base/Format.h"
 
 inline std::string LevelLabel(int level) {
@@ -13,5 +14,15 @@ inline std::string AmountLabel(int amount) {
 
 // The minutes go on past 59.
 inline std::string MinutesAndSeconds(int seconds) {
-    return fmt::format("{:02} : {:02}", seconds / 60, seconds % 60);
+    return fmt::format("{:02} : {:02}", seconds / DateTime::SecondsPerMinute, seconds % DateTime::SecondsPerMinute);
+}
+
+inline std::string HoursMinutesAndSeconds(int seconds) {
+    return fmt::format("{:02} : {}", seconds / DateTime::SecondsPerHour,
+                       MinutesAndSeconds(seconds % DateTime::SecondsPerHour));
+}
+
+// A started minute counts whole.
+inline int StartedMinutes(int seconds) {
+    return (seconds + DateTime::SecondsPerMinute - 1) / DateTime::SecondsPerMinute;
 }

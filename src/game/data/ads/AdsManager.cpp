@@ -4,6 +4,7 @@
 #include "engine/ui/WorldText.h"
 #include "game/core/Platform.h"
 #include "game/core/hub/DateText.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/data/facade/Feedback.h"
 #include "game/hub/UIManager.h"
@@ -20,9 +21,10 @@ constexpr const char* myPlacementId = "rewardedVideo";
 constexpr int RewardCredits = 30;
 constexpr int CoinsPerWaveAndEnergy = 50;
 
-// A started minute counts whole, but an hour never shows 60 of them.
+// An hour never shows 60 minutes.
 std::string HoursAndMinutes(int seconds) {
-    const int minutes = std::min((seconds % DateTime::SecondsPerHour + 59) / 60, 59);
+    constexpr int LastMinute = 59;
+    const int minutes = std::min(StartedMinutes(seconds % DateTime::SecondsPerHour), LastMinute);
     return fmt::format("{:02} : {:02}", seconds / DateTime::SecondsPerHour, minutes);
 }
 

@@ -48,9 +48,8 @@ int DBHelper::GetTotalSecondsDiffer(const std::string& time) const {
 }
 
 std::string DBHelper::ConvertTimeToString(int seconds) {
-    const std::string minutesAndSeconds = MinutesAndSeconds(seconds % DateTime::SecondsPerHour);
-    if (seconds < DateTime::SecondsPerHour) return minutesAndSeconds;
-    return fmt::format("{:02} : {}", seconds / DateTime::SecondsPerHour, minutesAndSeconds);
+    return seconds < DateTime::SecondsPerHour ? MinutesAndSeconds(seconds % DateTime::SecondsPerHour)
+                                              : HoursMinutesAndSeconds(seconds);
 }
 
 bool DBHelper::CheckToday() {

@@ -59,7 +59,7 @@ Task<> SimulationSetting::Refresh_Upgrade() {
 
 Routine SimulationSetting::R_Upgrade(int secondsLeft) {
     for (; secondsLeft > 0; --secondsLeft) {
-        text_Upgrade->SetText(fmt::format("{} min", (secondsLeft + 59) / 60));
+        text_Upgrade->SetText(fmt::format("{} min", StartedMinutes(secondsLeft)));
         co_await Seconds(1);
     }
     UpgradeFinish();

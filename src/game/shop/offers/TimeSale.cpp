@@ -32,9 +32,7 @@ Task<> TimeSale::ReCountTime(int index) {
 Routine TimeSale::R_CountTime(int totalSec, int targetSec) {
     for (int left = targetSec - totalSec; left > 0; --left) {
         B_TS->Show();
-        text_Time->SetText(left > SDB::periodTS ? "NETWORK : ERROR"
-                                                : fmt::format("{:02} : {}", left / DateTime::SecondsPerHour,
-                                                              MinutesAndSeconds(left % DateTime::SecondsPerHour)));
+        text_Time->SetText(left > SDB::periodTS ? "NETWORK : ERROR" : HoursMinutesAndSeconds(left));
         co_await RealSeconds(1);
     }
     OnFinishedCount();
