@@ -5,6 +5,7 @@
 #include "game/data/gateway/BackendManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/LogManager.h"
+#include "game/run/RunCost.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ Task<> DBHelper::CheckClearMission() {
             break;
         case StageGroup::TRAINING:
             Book(Achievement::TrainingClears);
-            BookDaily(DailyMission::Training, SDB::stageType == StageType::LEGEND ? 2 : 1);
+            BookDaily(DailyMission::Training, RunCost::TrainingTickets(SDB::stageType));
             BookSpecialClear();
             break;
         case StageGroup::EVENT:
