@@ -383,7 +383,9 @@ public:
     int CurrentWeekIndex = 0;     // the map whose element this week has
     bool isResetWeek = false;
 
-    // The minimum date, and -1, when the server does not answer.
+    static constexpr int NoServerTime = -1;
+
+    // The minimum date, and NoServerTime, when the server does not answer.
     Task<DateTime> GetServerUTCAsync();
     Task<int> GetTotalSeconds();
     static int GetTotalSecondsFrom(const std::string& time);

@@ -36,7 +36,7 @@ Task<DateTime> DBHelper::GetServerUTCAsync() {
 
 Task<int> DBHelper::GetTotalSeconds() {
     const DateTime now = co_await GetServerUTCAsync();
-    co_return now == DateTime() ? -1 : static_cast<int>(now.SecondsSince(pivotDate));
+    co_return now == DateTime() ? NoServerTime : static_cast<int>(now.SecondsSince(pivotDate));
 }
 
 int DBHelper::GetTotalSecondsFrom(const std::string& time) {

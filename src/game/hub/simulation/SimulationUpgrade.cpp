@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int NoServerTime = -1;
-
 bool CanUpgrade() {
     return SDB::dbHelper->GetSCLV() < SDB::maxSCLV && !SDB::dbHelper->CheckIsUpgrade();
 }
@@ -34,7 +32,7 @@ void SimulationSetting::SetResources() {
 Task<> SimulationSetting::UpgradeBegin() {
     DBHelper& db = *SDB::dbHelper;
     const int now = co_await db.GetTotalSeconds();
-    if (now == NoServerTime) co_return db.ShowSyncManagerLoadFail();
+    if (now == DBHelper::NoServerTime) co_return db.ShowSyncManagerLoadFail();
     const Tables tables{Table::SC, Table::INVEN, Table::MONEY};
     if (!co_await db.LoadOrReport(tables)) co_return;
 
@@ -52,7 +50,7 @@ Task<> SimulationSetting::UpgradeBegin() {
 
 Task<> SimulationSetting::Refresh_Upgrade() {
     const int totalSeconds = co_await SDB::dbHelper->GetTotalSeconds();
-    if (totalSeconds == NoServerTime) co_return Log::Debug("SERVER TIME IS NULL");
+    if (totalSeconds == DBHelper::NoServerTime) co_return Log::Debug("SERVER TIME IS NULL");
     if (SDB::dbHelper->CheckIsUpgrade())
         RestartRoutine("R_Upgrade", R_Upgrade(SDB::dbHelper->GetSCFinishTiem() - totalSeconds));
 }
