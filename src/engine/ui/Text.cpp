@@ -44,6 +44,7 @@ void Text::Describe(Schema<Text>& schema) {
         .Field("bold", &Text::isBold)
         .Field("italic", &Text::isItalic)
         .Field("wrap", &Text::wraps)
+        .Field("even", &Text::evens)
         .Field("markup", &Text::hasMarkup)
         .Field("ellipsis", &Text::mayBeCut)
         .Field("color", &Text::color)
@@ -85,7 +86,8 @@ float Text::ContentHeight(float width) {
 bool Text::TryFit(float size, bool splitsWords) {
     const Vec2 room = fitting.room + Tolerance;
     fitting.size = size;
-    fitting.lines = paragraph.Break(wraps ? room.x / size : std::numeric_limits<float>::infinity(), splitsWords);
+    const float width = wraps ? room.x / size : std::numeric_limits<float>::infinity();
+    fitting.lines = evens ? paragraph.BreakEvenly(width, splitsWords) : paragraph.Break(width, splitsWords);
     const auto isTooWide = [&](const Paragraph::Line& line) { return line.width * size > room.x + Tolerance; };
     return std::ranges::none_of(fitting.lines, isTooWide) &&
            HeightOf(fitting.lines.size(), size) - size * Leading <= room.y;

@@ -57,6 +57,7 @@ private:
     float smallestSize = 12;
     float spacing = 0;
     bool isBold = false, isItalic = false, wraps = true, hasMarkup = false, mayBeCut = false;
+    bool evens = false;  // wrapped lines of about one length, for short texts in narrow places
     Color color;
     std::optional<Color> colorOn;
     Color outline{0, 0, 0, 0};

@@ -76,20 +76,29 @@ TEST_F(LayoutTest, FallsBackToOtherFacesAndNamesWhatNoneHas) {
     EXPECT_EQ(At<Text>("X").MissingCharacters(), "ภ");
 }
 
+// The lines of a text, each followed by a bar.
+std::string LinesOf(const std::string& text, float width, bool isEven = false) {
+    const Paragraph paragraph(text, Font::Named("japanese"), 0, false);
+    std::u32string joined;
+    for (const Paragraph::Line& line : isEven ? paragraph.BreakEvenly(width, false) : paragraph.Break(width, false)) {
+        for (const Paragraph::Letter& letter : paragraph.Letters(line)) joined += letter.code;
+        joined += '|';
+    }
+    return Utf8::Encode(joined);
+}
+
 TEST(Paragraph, BreaksBetweenWordsAndIdeographsButNotBeforeClosingPunctuation) {
-    const auto linesOf = [](const std::string& text, float width) {
-        const Paragraph paragraph(text, Font::Named("japanese"), 0, false);
-        std::u32string joined;
-        for (const Paragraph::Line& line : paragraph.Break(width, false)) {
-            for (const Paragraph::Letter& letter : paragraph.Letters(line)) joined += letter.code;
-            joined += '|';
-        }
-        return Utf8::Encode(joined);
-    };
-    EXPECT_EQ(linesOf("one two\r\n\r\nunbreakable", 2.5f), "one|two||unbreakable|");
-    EXPECT_EQ(linesOf("日本語。日本", 3), "日本|語。日|本|");
-    EXPECT_EQ(linesOf("한국어 한국어", 5), "한국어|한국어|");
-    EXPECT_EQ(linesOf("a\xff", 5), "a\uFFFD|");
+    EXPECT_EQ(LinesOf("one two\r\n\r\nunbreakable", 2.5f), "one|two||unbreakable|");
+    EXPECT_EQ(LinesOf("日本語。日本", 3), "日本|語。日|本|");
+    EXPECT_EQ(LinesOf("한국어 한국어", 5), "한국어|한국어|");
+    EXPECT_EQ(LinesOf("a\xff", 5), "a\uFFFD|");
+    EXPECT_EQ(LinesOf("もう1回跳ねる", 3.2f), "もう|1回跳|ねる|");
+}
+
+TEST(Paragraph, EvenLinesKeepTheirCountAndLeaveNoWordAlone) {
+    EXPECT_EQ(LinesOf("一度に撃つ弾が1発増える。", 11.5f, true), "一度に撃つ弾|が1発増える。|");
+    EXPECT_EQ(LinesOf("aa bb cc dd ee ff gg hh ii jj kk", 30, true), "aa bb cc dd ee ff gg hh ii jj kk|");
+    EXPECT_EQ(LinesOf("one\ntwo three four", 30, true), "one|two three four|");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/ui/text/Paragraph.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/assets/Read.h"
@@ -13,6 +15,7 @@ constexpr std::u32string_view NeverStartLine =
     U"、。，．！？：；）」』】〉》”・ー…⋯〜～ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)]%";
 constexpr std::u32string_view NeverEndLine = U"（「『【〈《“([";
 constexpr float Tolerance = 0.001f;
+constexpr int EvenSteps = 12;  // halvings of the width: a 1/4096 share of it is close enough
 
 // Japanese and Chinese are written without blanks. Korean has them, and breaks there.
 bool IsIdeographic(char32_t code) {
@@ -20,9 +23,11 @@ bool IsIdeographic(char32_t code) {
            (code >= 0xFF00 && code <= 0xFFEF);
 }
 
+// A number keeps the counter that follows it: "1回", "5セクター".
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (after == ' ') return false;
     if (before == ' ') return true;
+    if (before >= '0' && before <= '9' && IsIdeographic(after)) return false;
     return (IsIdeographic(before) || IsIdeographic(after)) && NeverStartLine.find(after) == std::u32string_view::npos &&
            NeverEndLine.find(before) == std::u32string_view::npos;
 }
@@ -64,6 +69,27 @@ std::vector<Paragraph::Line> Paragraph::Break(float width, bool splitsWords) con
         lines.push_back(Trimmed(first, end));
         first = end;
     } while (first < letters.size());
+    return lines;
+}
+
+std::vector<Paragraph::Line> Paragraph::BreakEvenly(float width, bool splitsWords) const {
+    std::vector<Line> lines = Break(width, splitsWords);
+    if (lines.size() < 2 || !std::isfinite(width)) return lines;
+    const size_t count = lines.size();
+    const auto keeps = [&](const std::vector<Line>& tried, float room) {
+        return tried.size() == count &&
+               std::ranges::all_of(tried, [&](const Line& line) { return line.width <= room + Tolerance; });
+    };
+    float narrow = 0, wide = width;
+    for (int step = 0; step < EvenSteps; ++step) {
+        const float middle = (narrow + wide) / 2;
+        if (std::vector<Line> tried = Break(middle, splitsWords); keeps(tried, middle)) {
+            wide = middle;
+            lines = std::move(tried);
+        } else {
+            narrow = middle;
+        }
+    }
     return lines;
 }
 

@@ -32,6 +32,9 @@ public:
     // Breaks at line feeds, and where a line would be wider than `width`: between words, or between ideographs. A word
     // too long for a line of its own is split only if `splitsWords`.
     std::vector<Line> Break(float width, bool splitsWords) const;
+    // The same number of lines as Break, in the narrowest width that keeps it, so that no line is left with a word or
+    // two of its own.
+    std::vector<Line> BreakEvenly(float width, bool splitsWords) const;
 
     const Font& GetFont() const { return *font; }
     std::span<const Letter> Letters() const { return letters; }
