@@ -89,14 +89,17 @@ std::string LinesOf(const std::string& text, float width, bool isEven = false) {
 
 TEST(Paragraph, BreaksBetweenWordsAndIdeographsButNotBeforeClosingPunctuation) {
     EXPECT_EQ(LinesOf("one two\r\n\r\nunbreakable", 2.5f), "one|two||unbreakable|");
-    EXPECT_EQ(LinesOf("日本語。日本", 3), "日本|語。日|本|");
+    EXPECT_EQ(LinesOf("日本語。日本", 3), "日本|語。|日本|");
     EXPECT_EQ(LinesOf("한국어 한국어", 5), "한국어|한국어|");
     EXPECT_EQ(LinesOf("a\xff", 5), "a\uFFFD|");
-    EXPECT_EQ(LinesOf("もう1回跳ねる", 3.2f), "もう|1回跳|ねる|");
+    EXPECT_EQ(LinesOf("もう1回跳ねる", 3.2f), "もう|1回|跳ねる|");
+    // Between phrases, where a kana ending meets the next stem, unless the line would be left too short.
+    EXPECT_EQ(LinesOf("装備とスキルを強化しましょう。", 9), "装備とスキルを|強化しましょう。|");
+    EXPECT_EQ(LinesOf("を強化しましょう", 5), "を強化しま|しょう|");
 }
 
 TEST(Paragraph, EvenLinesKeepTheirCountAndLeaveNoWordAlone) {
-    EXPECT_EQ(LinesOf("一度に撃つ弾が1発増える。", 11.5f, true), "一度に撃つ弾|が1発増える。|");
+    EXPECT_EQ(LinesOf("一度に撃つ弾が1発増える。", 11.5f, true), "一度に撃つ|弾が1発増える。|");
     EXPECT_EQ(LinesOf("aa bb cc dd ee ff gg hh ii jj kk", 30, true), "aa bb cc dd ee ff gg hh ii jj kk|");
     EXPECT_EQ(LinesOf("one\ntwo three four", 30, true), "one|two three four|");
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "engine/assets/Read.h"
 #include "engine/ui/text/Font.h"
@@ -15,7 +17,8 @@ constexpr std::u32string_view NeverStartLine =
     U"、。，．！？：；）」』】〉》”・ー…⋯〜～ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)]%";
 constexpr std::u32string_view NeverEndLine = U"（「『【〈《“([";
 constexpr float Tolerance = 0.001f;
-constexpr int EvenSteps = 12;  // halvings of the width: a 1/4096 share of it is close enough
+constexpr float PhraseShare = 0.5f;  // of the width, that a line broken between phrases fills at least
+constexpr int EvenSteps = 12;        // halvings of the width: a 1/4096 share of it is close enough
 
 // Japanese and Chinese are written without blanks. Korean has them, and breaks there.
 bool IsIdeographic(char32_t code) {
@@ -23,13 +26,29 @@ bool IsIdeographic(char32_t code) {
            (code >= 0xFF00 && code <= 0xFFEF);
 }
 
-// A number keeps the counter that follows it: "1回", "5セクター".
+bool IsKana(char32_t code) {
+    return code >= 0x3041 && code <= 0x309F;
+}
+
+// Katakana, with its long-vowel mark, and the ideographs.
+bool IsStem(char32_t code) {
+    return (code >= 0x30A1 && code <= 0x30FA) || code == 0x30FC || (code >= 0x3400 && code <= 0x9FFF);
+}
+
+// A number keeps the counter that follows it ("1回", "5セクター"), and a stem its kana ending ("カウンターを").
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (after == ' ') return false;
     if (before == ' ') return true;
     if (before >= '0' && before <= '9' && IsIdeographic(after)) return false;
+    if (IsStem(before) && IsKana(after)) return false;
     return (IsIdeographic(before) || IsIdeographic(after)) && NeverStartLine.find(after) == std::u32string_view::npos &&
            NeverEndLine.find(before) == std::u32string_view::npos;
+}
+
+// Japanese words begin where a kana ending gives way to a kanji or katakana stem: "スキルを|強化しましょう". Breaking
+// there, rather than inside "強化", is worth a somewhat shorter line.
+bool EndsPhrase(char32_t before, char32_t after) {
+    return (IsKana(before) || before == U'、' || before == U'。') && IsStem(after);
 }
 
 // Takes a tag off the front of the text, if there is one.
@@ -94,14 +113,19 @@ std::vector<Paragraph::Line> Paragraph::BreakEvenly(float width, bool splitsWord
 }
 
 size_t Paragraph::LineEnd(size_t first, float width, bool splitsWords) const {
-    size_t lastBreak = first;
-    float used = 0;
+    size_t lastBreak = first, lastPhrase = first;
+    float used = 0, usedAtPhrase = 0;
     for (size_t index = first; index < letters.size(); ++index) {
         const Letter& letter = letters[index];
         if (letter.code == '\n') return index + 1;
-        if (index > first && MayBreakBetween(letters[index - 1].code, letter.code)) lastBreak = index;
+        if (index > first && MayBreakBetween(letters[index - 1].code, letter.code)) {
+            lastBreak = index;
+            if (EndsPhrase(letters[index - 1].code, letter.code))
+                std::tie(lastPhrase, usedAtPhrase) = std::pair(index, used);
+        }
         used += letter.advance;
         if (used <= width + Tolerance || letter.code == ' ') continue;
+        if (lastPhrase > first && usedAtPhrase >= width * PhraseShare) return lastPhrase;
         if (lastBreak > first) return lastBreak;
         if (splitsWords && index > first) return index;
     }
