@@ -13,6 +13,18 @@ constexpr ExperienceCurve AccountCurve{.limit = 5000, .slope = 0.005f};
 // What a new account's row holds, for a row that lacks the column.
 constexpr const char* StartingEnergy = "50";
 
+// Each currency's column, the notice that refuses spending more than it holds, and the text that announces a gain.
+struct Currency {
+    int item;
+    const char* column;
+    const char* refusalKey;
+    const char* gainKey;
+};
+
+constexpr Currency Currencies[] = {{Item::Coin, "COIN", "NOTI_COIN", "SHOP_COIN"},
+                                   {Item::Credit, "CREDIT", "NEED_CREDIT", "SHOP_CREDIT"},
+                                   {Item::PremiumCoin, "PCOIN", "NEED_PCOIN", "SHOP_PCOIN"}};
+
 // An advert's reward is saved together with the missions and the time that it booked.
 Tables AdvertTables(const std::string& rewardTable) {
     return {rewardTable, Table::MISSION1, Table::MISSION2, Table::TIME};
@@ -33,15 +45,15 @@ int DBHelper::GetPCoin() {
 }
 
 bool DBHelper::UpdateCoin(int deltaValue) {
-    return UpdateCurrency("COIN", "NOTI_COIN", "SHOP_COIN", deltaValue);
+    return UpdateResource(Item::Coin, deltaValue);
 }
 
 bool DBHelper::UpdateCredit(int deltaValue) {
-    return UpdateCurrency("CREDIT", "NEED_CREDIT", "SHOP_CREDIT", deltaValue);
+    return UpdateResource(Item::Credit, deltaValue);
 }
 
 bool DBHelper::UpdatePCoin(int deltaValue) {
-    return UpdateCurrency("PCOIN", "NEED_PCOIN", "SHOP_PCOIN", deltaValue);
+    return UpdateResource(Item::PremiumCoin, deltaValue);
 }
 
 bool DBHelper::UpdateCurrency(const std::string& column, const std::string& refusalKey, const std::string& gainKey,
@@ -58,13 +70,10 @@ bool DBHelper::UpdateCurrency(const std::string& column, const std::string& refu
 }
 
 bool DBHelper::UpdateResource(int index, int deltaValue, bool isNoti) {
-    const auto gain = [&](const char* key) { return isNoti ? std::string(key) : std::string(); };
-    switch (index) {
-        case Item::Coin: return UpdateCurrency("COIN", "NOTI_COIN", gain("SHOP_COIN"), deltaValue);
-        case Item::Credit: return UpdateCurrency("CREDIT", "NEED_CREDIT", gain("SHOP_CREDIT"), deltaValue);
-        case Item::PremiumCoin: return UpdateCurrency("PCOIN", "NEED_PCOIN", gain("SHOP_PCOIN"), deltaValue);
-        default: return UpdateItemQty(index, deltaValue, isNoti);
-    }
+    for (const Currency& currency : Currencies)
+        if (currency.item == index)
+            return UpdateCurrency(currency.column, currency.refusalKey, isNoti ? currency.gainKey : "", deltaValue);
+    return UpdateItemQty(index, deltaValue, isNoti);
 }
 
 void DBHelper::RewardCredit(int deltaValue) {
