@@ -8,6 +8,11 @@ namespace {
 
 constexpr std::string_view Blanks = " \t\r\n";
 
+// The bytes after the first of a character of UTF-8.
+bool IsContinuation(char byte) {
+    return (byte & 0xc0) == 0x80;
+}
+
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
     text = Trimmed(text);
@@ -85,5 +90,11 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 }
 
 int CharacterCount(std::string_view text) {
-    return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; }));
+    return static_cast<int>(std::ranges::count_if(text, [](char byte) { return !IsContinuation(byte); }));
+}
+
+std::size_t AfterCharacter(std::string_view text, std::size_t at) {
+    do ++at;
+    while (at < text.size() && IsContinuation(text[at]));
+    return at;
 }

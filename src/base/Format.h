@@ -36,3 +36,5 @@ std::string Join(const List<std::string>& pieces, std::string_view separator);
 std::string Replaced(std::string text, std::string_view from, std::string_view to);
 // The number of characters in UTF-8 text.
 int CharacterCount(std::string_view text);
+// Where the character after the one that begins at `at` begins, or the end.
+std::size_t AfterCharacter(std::string_view text, std::size_t at);

@@ -24,6 +24,15 @@ TEST(Format, NumbersReadAndPrintStrictly) {
     for (const char* text : {"", "1.5", "12x", "99999999999"}) EXPECT_FALSE(TryInt(text)) << text;
 }
 
+TEST(Format, StepsThroughUtf8ByWholeCharacters) {
+    const std::string text = "a\u00e9\u732b\U0001F408";  // of one, two, three and four bytes
+    EXPECT_EQ(CharacterCount(text), 4);
+    List<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size(); at = AfterCharacter(text, at)) starts.push_back(at);
+    EXPECT_EQ(starts, (List<std::size_t>{0, 1, 3, 6}));
+    EXPECT_EQ(AfterCharacter(text, 6), text.size());
+}
+
 TEST(DateTime, ParsesOnlyRealDates) {
     const DateTime time = DateTime::Parse("2020-03-16T04:05:06.789Z").value();
     EXPECT_EQ(time.DayOfWeek(), Weekday::Monday);

@@ -29,12 +29,6 @@ const List<TutorialOutcome> TutorialOutcomes{{{"MISSION"}},  {{"BATTLE"}},   {{"
                                              {{}, "AGENT"},  {{}, "AGENT"},  {{}, "AGENT"},        {{}, "AGENT"},
                                              {{}, "BATTLE"}, {{}, "BATTLE"}, {{"INVEN", "SHOP"}},  {{}, "BATTLE"}};
 
-std::size_t AfterCharacter(const std::string& text, std::size_t at) {
-    do ++at;
-    while (at < text.size() && (text[at] & 0xc0) == 0x80);
-    return at;
-}
-
 }  // namespace
 
 void DialogManager::Describe(Schema<DialogManager>& schema) {
