@@ -420,7 +420,9 @@ public:
     void SetSCFinishTime(int value);
     Task<std::string> SetSCFinishTimeAsync(int value);
 
-    // ---- The weekly team modes (DBHelperTeam.cpp): the wheel "CW" and the track "CT". No agent is -1.
+    // ---- The weekly team modes (DBHelperTeam.cpp): the wheel "CW" and the track "CT".
+
+    static constexpr int NoAgent = -1;
 
     int GetTeamWheelMapIndexCount() const { return WeekMaps("CW").Count(); }
     int GetTeamTrackMapIndexCount() const { return WeekMaps("CT").Count(); }

@@ -102,7 +102,7 @@ int DBHelper::GetWeekRankingBestScore(const std::string& mode, int position) {
 }
 
 int DBHelper::GetWeekRankingBestAgent(const std::string& mode, int position) {
-    return LoadDBtoInt(Table::WEEKRANKING, AgentColumn(mode, position), "-1");
+    return LoadDBtoInt(Table::WEEKRANKING, AgentColumn(mode, position), ToText(NoAgent));
 }
 
 void DBHelper::SetWeekRankingBestScore(const std::string& mode, int position, int score) {

@@ -7,14 +7,13 @@ namespace {
 constexpr std::array ElementOfMap{Element::Nature, Element::Water, Element::Material, Element::Lightning,
                                   Element::Fire};
 constexpr int MapsPerWeek = 3;
-constexpr int NoAgent = -1;
 
 bool IsMap(int map) {
     return map >= 0 && map < std::ssize(ElementOfMap);
 }
 
 int LoadChoice(const std::string& mode, int map) {
-    return Platform::Get().preferences.GetInt(mode + ToText(map), NoAgent);
+    return Platform::Get().preferences.GetInt(mode + ToText(map), DBHelper::NoAgent);
 }
 
 void SaveChoice(const std::string& mode, int map, int agent) {

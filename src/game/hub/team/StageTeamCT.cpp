@@ -58,7 +58,7 @@ void StageTeamCT::ShowAgentSelectPanel(int map) {
 
 Task<> StageTeamCT::CheckUnlockAgent(int map) {
     const int slot = WeekMaps().IndexOf(map);
-    SDB::dbHelper->SetWeekRankingBestAgent(stageKey, slot, -1);
+    SDB::dbHelper->SetWeekRankingBestAgent(stageKey, slot, DBHelper::NoAgent);
     SDB::dbHelper->SetWeekRankingBestScore(stageKey, slot, 0);
     animFXList[map]->SetTrigger("UNLOCK");
     RefreshUI();
