@@ -21,11 +21,6 @@ REGISTER_CLASS(CharacterUpgrade);
 namespace {
 
 constexpr float ShownRegenSteps = 10000;  // steps of recovery in one per cent, the finest that the rank screen shows
-
-}  // namespace
-
-namespace {
-
 constexpr float EffectSeconds = 0.7f;
 constexpr int LastTutorialRank = 2;
 
