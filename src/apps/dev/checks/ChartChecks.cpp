@@ -7,8 +7,7 @@
 
 namespace {
 
-constexpr int StoreProducts = 10, DailyProducts = 3, AttendanceDays = 7, WeekRows = 10, MapsPerWeek = 3, Leagues = 3,
-              RewardRows = 7;
+constexpr int StoreProducts = 10, DailyProducts = 3, WeekRows = 10, MapsPerWeek = 3, Leagues = 3, RewardRows = 7;
 
 // The kind is "charts" or "draws", and the setting names the file.
 List<Row> RowsOf(const std::string& kind, const std::string& setting) {
@@ -52,7 +51,7 @@ void CheckShop() {
 
 void CheckRewardCharts() {
     for (const auto& [chart, count] :
-         {std::pair{"attendance", AttendanceDays}, {"newUser", AttendanceDays}, {"eventSlot", 2}}) {
+         {std::pair{"attendance", DBHelper::AttendanceDays}, {"newUser", DBHelper::AttendanceDays}, {"eventSlot", 2}}) {
         const RecordAudit audit(fmt::format("the chart {}", chart));
         const List<Row> rows = RowsOf("charts", chart);
         audit.Require(rows.Count() == count, fmt::format("it needs {} rows", count));

@@ -470,6 +470,9 @@ public:
     std::string GetAdsTime(int kind);
     void SetAdsTime(int kind, const std::string& time);
 
+    // The attendance chart goes round each week. A player is new for the first, which has a chart of its own.
+    static constexpr int AttendanceDays = 7;
+    bool IsNewPlayer() { return GetDays() <= AttendanceDays; }
     void ClaimDailyReward(int days);
     void ClaimNewUserReward(int days);
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int AttendanceDays = 7;
-
 device::Preferences& Preferences() {
     return Platform::Get().preferences;
 }
@@ -18,7 +16,7 @@ std::string DailyShopColumn(int index) {
 }
 
 void GrantDay(const List<KVPair>& chart, int days) {
-    const KVPair reward = chart[(days - 1) % AttendanceDays];
+    const KVPair reward = chart[(days - 1) % DBHelper::AttendanceDays];
     SDB::dbHelper->UpdateResource(reward.key, reward.value);
 }
 

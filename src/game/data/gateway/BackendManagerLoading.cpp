@@ -14,7 +14,6 @@ namespace {
 constexpr float checkPeriod = 0.3f;
 constexpr float taskTimeOut = 6;  // seconds for one table
 constexpr int loaderCount = 3;
-constexpr int newUserDays = 7;
 constexpr bool inParallel = true;
 
 std::size_t TableCount() {
@@ -132,7 +131,7 @@ Task<> BackendManager::InitSDB() {
         {&DBHelper::LoadNickAsync, "InitSDB ERROR : GET NICKNAME"},
         {&DBHelper::RefreshChartShop, "InitSDB ERROR : CHART SHOP"},
         {&DBHelper::RefreshChart7Days, "InitSDB ERROR : CHART 7Days"},
-        {&DBHelper::RefreshChartNewUser, "InitSDB ERROR : New User", data.GetDays() <= newUserDays},
+        {&DBHelper::RefreshChartNewUser, "InitSDB ERROR : New User", data.IsNewPlayer()},
         {&DBHelper::RefreshChartEvent0, "InitSDB ERROR : CHART Event"},
         {&DBHelper::RefreshChartWeekMap, "InitSDB ERROR : CHART WeekMap"},
         {&DBHelper::RefreshChartPackage, "InitSDB ERROR : CHART Package"},

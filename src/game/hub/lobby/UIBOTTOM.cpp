@@ -12,8 +12,6 @@ REGISTER_CLASS(UIBOTTOM);
 
 namespace {
 
-constexpr int NewUserDays = 7;
-
 int GuideStatus(int mission) {
     return SDB::dbHelper->GetMissionStatus(MissionGroup::Guide, mission);
 }
@@ -78,7 +76,7 @@ void UIBOTTOM::CheckAgentUpgrde() {
 }
 
 void UIBOTTOM::CheckNewUserEvent() {
-    SB_NewUser->SetShown(SDB::dbHelper->GetDays() <= NewUserDays);
+    SB_NewUser->SetShown(SDB::dbHelper->IsNewPlayer());
 }
 
 void UIBOTTOM::OnCheckMission() {

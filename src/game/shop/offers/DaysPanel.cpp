@@ -42,10 +42,9 @@ void DaysPanel::Describe(Schema<DaysPanel>& schema) {
 
 void DaysPanel::ShowDaysPanel() {
     using enum Entity_Days::Status;
-    constexpr int Week = 7;
     DBHelper& db = *SDB::dbHelper;
     const List<KVPair>& rewards = isNewUserEvent ? db.chartNewUserList : db.chart7DaysList;
-    const int today = (db.GetDays() - 1) % Week;
+    const int today = (db.GetDays() - 1) % DBHelper::AttendanceDays;
     node->Show();
     for (int day = 0; day < daysList.Count(); ++day) {
         if (rewards.HasIndex(day))
