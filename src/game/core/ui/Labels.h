@@ -1,4 +1,4 @@
-// How the screens word a level, an amount and a time, the same in every language.
+// How the screens word a level, an amount, a count out of a total, a page and a time, the same in every language.
 #pragma once
 
 #include "base/DateTime.h"
@@ -10,6 +10,15 @@ inline std::string LevelLabel(int level) {
 
 inline std::string AmountLabel(int amount) {
     return fmt::format("X {}", amount);
+}
+
+// So many of so many: held of needed, done of asked, or a wave of a stage's waves.
+inline std::string OutOfLabel(int count, int total) {
+    return fmt::format("{} / {}", count, total);
+}
+
+inline std::string PageLabel(int page, int pages) {
+    return fmt::format("[ {} / {} ]", page, pages);
 }
 
 // The minutes go on past 59.

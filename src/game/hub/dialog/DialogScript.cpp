@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 #include "game/hub/dialog/DialogManager.h"
 #include "game/hub/dialog/DialogUI.h"
 
@@ -50,7 +51,7 @@ void DialogScript::Close() {
 }
 
 void DialogScript::ShowPage() {
-    text_Page->SetText(fmt::format("[ {} / {} ]", currentPage, totalPage));
+    text_Page->SetText(PageLabel(currentPage, totalPage));
 }
 
 void DialogTrigger::Describe(Schema<DialogTrigger>& schema) {

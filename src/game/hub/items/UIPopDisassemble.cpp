@@ -39,7 +39,7 @@ int UIPopDisassemble::InStock() const {
 
 void UIPopDisassemble::Choose(int qty) {
     tempUseQty = qty;
-    text_InvenQty->SetText(fmt::format("{} / {}", qty, InStock()));
+    text_InvenQty->SetText(OutOfLabel(qty, InStock()));
     text_ResultQty->SetText(AmountLabel(qty * exRate));
 }
 

@@ -27,7 +27,7 @@ void Cell_Mission::SetCellMission(const Mission& mission, std::function<void()> 
     const int goal = mission.Target(db.GetMissionStatusValue(mission.group, mission.index));
     const int progress = state == MissionState::Claimed ? goal : db.GetMissionQty(mission.group, mission.index);
     text_Title->SetKey(mission.TITLE);
-    text_MissionQty->SetText(fmt::format("{} / {}", progress, goal));
+    text_MissionQty->SetText(OutOfLabel(progress, goal));
     slider_Progress->SetValue(static_cast<float>(progress) / static_cast<float>(goal));
     img_Reward->SetPicture(db.dicResources.At(mission.RewardList[0].key)->icon);
     text_RewardQty->SetText(AmountLabel(mission.RewardList[0].value));

@@ -20,7 +20,7 @@ constexpr int Unreadable = -1;
 void UITOP::SetEnergy() {
     DBHelper& db = *SDB::dbHelper;
     if (db.GetAccountEnergy() == Unreadable) return Log::Debug("SET : GET ENERGY FAIL");
-    text_Energy->SetText(fmt::format("{} / {}", db.GetAccountEnergy(), db.GetAccountMaxEnergy()));
+    text_Energy->SetText(OutOfLabel(db.GetAccountEnergy(), db.GetAccountMaxEnergy()));
 }
 
 void UITOP::SetCountDown(int seconds) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/hub/SDB.h"
 #include "game/core/services/TimeScaler.h"
+#include "game/core/ui/Labels.h"
 
 REGISTER_CLASS(HelpPanel);
 
@@ -38,5 +39,5 @@ void HelpPanel::ShowPage(int index) {
     pageList[indexPage]->Hide();
     indexPage = index;
     pageList[indexPage]->Show();
-    text_Page->SetText(fmt::format("[ {} / {} ]", indexPage + 1, pageList.Count()));
+    text_Page->SetText(PageLabel(indexPage + 1, pageList.Count()));
 }

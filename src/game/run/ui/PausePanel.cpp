@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/records/SO_StageInfo.h"
 #include "game/core/services/TimeScaler.h"
+#include "game/core/ui/Labels.h"
 #include "game/hub/stages/StageInfoPanel.h"
 #include "game/run/GameManager.h"
 #include "game/run/LogManager.h"
@@ -34,7 +35,7 @@ void PausePanel::SetStageInfo() {
     const int wave = SDB::GM->LM->rewardWave + 1;
     stageInfoPanel->SetStageInfo({
         isStory ? StageTitle::TypeName() + " " + StageTitle::StoryPlace() : StageTitle::TypeName(),
-        SDB::cStageInfo->wave > 1 ? fmt::format("{} / {}", wave, SDB::cStageInfo->wave) : ToText(wave),
+        SDB::cStageInfo->wave > 1 ? OutOfLabel(wave, SDB::cStageInfo->wave) : ToText(wave),
     });
 }
 

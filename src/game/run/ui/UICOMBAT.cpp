@@ -9,6 +9,7 @@
 #include "game/combat/player/Player.h"
 #include "game/combat/skills/Skill.h"
 #include "game/core/Platform.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/StackPanel.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
@@ -156,7 +157,7 @@ void UICOMBAT::RefeshWaveText() {
     const bool isEndless = SDB::stageType == StageType::SC;
     cWave->node->Hide();
     if (!isEndless && SDB::cStageInfo->wave < 2) return;
-    cWave->SetText(isEndless ? fmt::format("ROUND {}", wave) : fmt::format("{} / {}", wave, SDB::cStageInfo->wave));
+    cWave->SetText(isEndless ? fmt::format("ROUND {}", wave) : OutOfLabel(wave, SDB::cStageInfo->wave));
     cWave->node->Show();
 }
 

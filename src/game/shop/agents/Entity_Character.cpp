@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 
 REGISTER_CLASS(Entity_Character);
@@ -28,6 +29,6 @@ void Entity_Character::SetEntity(int agent) {
     const int stock = data.GetInvenQty(row.resourcesDatas[0].index);
     Button_Unlock->SetInteractable(stock >= price);
     Button_Unlock->node->GetInChildren<Text>()->SetText(stock >= price ? SDB::GetLang("ASEL_UNLOCK")
-                                                                       : fmt::format("{} / {}", stock, price));
+                                                                       : OutOfLabel(stock, price));
     imgMark->SetShown(stock >= price);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/hub/UIManager.h"
 #include "game/hub/items/UIProb.h"
@@ -27,7 +28,7 @@ void Entity_Resource::SetEntity(int index, int qty, bool isEmpty) {
     else if (index == Item::Coin || index == Item::Credit)
         text_Qty->SetText(ToText(qty));
     else
-        text_Qty->SetText(fmt::format("{} / {}", SDB::dbHelper->GetInvenQty(index), qty));
+        text_Qty->SetText(OutOfLabel(SDB::dbHelper->GetInvenQty(index), qty));
 }
 
 void Entity_Resource::ShowResourceInfo() {

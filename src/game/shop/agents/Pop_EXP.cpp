@@ -52,7 +52,7 @@ void Pop_EXP::SetTempEXP() {
     text_InvenQty->SetText(AmountLabel(SDB::dbHelper->GetInvenQty(Item::Experience) - tempUseQty));
     slider_EXP->SetValue(percent);
     text_PercentEXP->SetText(ToText(FloorToInt(percent * 100)) + "%");
-    text_EXP->SetText(fmt::format("{} / {}", cEXP, cRequireEXP));
+    text_EXP->SetText(OutOfLabel(cEXP, cRequireEXP));
     text_LV->SetText(LevelLabel(cLV));
 }
 

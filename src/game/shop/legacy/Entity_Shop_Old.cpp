@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/PopControl.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/shop/store/Goods.h"
@@ -48,7 +49,7 @@ void Entity_Shop_Old::RefreshPrice() {
     Entity_Shop::RefreshPrice();
     const auto [currency, amount] = Price();
     if (!List<int>{Item::Coin, Item::Credit, Item::DataPiece, Item::Catnip}.Contains(currency))
-        text_Price->SetText(fmt::format("{} / {}", SDB::dbHelper->GetInvenQty(currency), amount));
+        text_Price->SetText(OutOfLabel(SDB::dbHelper->GetInvenQty(currency), amount));
     if (indexChartTab == ShopTab::Catnip)
         Cover_SoldOut->SetShown(SDB::dbHelper->CheckCatnipStorePurchased(indexEntity));
 }
