@@ -7,6 +7,7 @@ inline constexpr int Coin = 10000;
 inline constexpr int Credit = 10001;
 inline constexpr int PremiumCoin = 10002;
 inline constexpr int AgentPiece = 1000;        // plus the agent
+inline constexpr int AgentPieceRange = 100;    // the indices from AgentPiece that are kept for agents' pieces
 inline constexpr int EquipmentVoucher = 2000;  // plus its rank
 inline constexpr int StonesPerElement = 10;    // a stone's index steps this far from one element to the next
 inline constexpr int Experience = 20000;

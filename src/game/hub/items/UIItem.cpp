@@ -25,11 +25,10 @@ namespace {
 
 constexpr int NoItem = -1;
 constexpr int VoucherRanks = 5;
-constexpr int AgentPieceIndices = 100;
 constexpr int ValuePerSoldCoin = 10;
 
 bool IsAgentPiece(int index) {
-    return index >= Item::AgentPiece && index < Item::AgentPiece + AgentPieceIndices;
+    return index >= Item::AgentPiece && index < Item::AgentPiece + Item::AgentPieceRange;
 }
 
 bool IsEquipmentVoucher(int index) {

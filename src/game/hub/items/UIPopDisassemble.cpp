@@ -23,7 +23,7 @@ void UIPopDisassemble::Describe(Schema<UIPopDisassemble>& schema) {
 }
 
 void UIPopDisassemble::ShowPopDisassemble(int index) {
-    constexpr int AfterAgentPieces = Item::AgentPiece + 100;
+    constexpr int AfterAgentPieces = Item::AgentPiece + Item::AgentPieceRange;
     node->Show();
     itemIndex = index;
     resultItemIndex = index < AfterAgentPieces ? Item::DataPiece : Item::Catnip;
