@@ -1,4 +1,5 @@
-// How the screens word a level, an amount, a count out of a total, a page and a time, the same in every language.
+// How the screens word a level, an amount, a count out of a total, a range, a page and a time, the same in every
+// language.
 #pragma once
 
 #include "base/DateTime.h"
@@ -15,6 +16,11 @@ inline std::string AmountLabel(int amount) {
 // So many of so many: held of needed, done of asked, or a wave of a stage's waves.
 inline std::string OutOfLabel(int count, int total) {
     return fmt::format("{} / {}", count, total);
+}
+
+// One number, or the lowest and the highest of a range.
+inline std::string RangeLabel(int lowest, int highest) {
+    return lowest == highest ? ToText(lowest) : fmt::format("{} ~ {}", lowest, highest);
 }
 
 inline std::string PageLabel(int page, int pages) {

@@ -33,7 +33,7 @@ void Entity_Reward::SetEntity(int index, int value, int val, bool isEmpty) {
     const SO_Resources& item = *SDB::dbHelper->dicResources.At(index);
     grade = item.Grade;
     img_icon->SetPicture(item.icon);
-    text_Qty->SetText(value == val ? AmountLabel(val) : fmt::format("{} ~ {}", value, val));
+    text_Qty->SetText(value == val ? AmountLabel(val) : RangeLabel(value, val));
 }
 
 void Entity_Reward::ShowResourceInfo() {

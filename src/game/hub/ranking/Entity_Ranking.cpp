@@ -42,11 +42,8 @@ void Entity_RankingReward::Describe(Schema<Entity_RankingReward>& schema) {
 
 void Entity_RankingReward::SetEntity(const RewardData& reward, const Picture& medal) {
     const SO_Resources& resource = *SDB::dbHelper->dicResources.At(reward.rewardIndex);
-    const std::string places = reward.minRank == reward.maxRank
-                                   ? ToText(reward.minRank)
-                                   : fmt::format("{} ~ {}", reward.minRank, reward.maxRank);
     icon_Ranking->SetPicture(medal);
-    text_Ranking->SetText(places + " " + SDB::GetLang("RANKING"));
+    text_Ranking->SetText(RangeLabel(reward.minRank, reward.maxRank) + " " + SDB::GetLang("RANKING"));
     icon_Reward->SetPicture(resource.icon);
     text_Reward->SetText(fmt::format("{} X {}", SDB::GetLang(resource.name), reward.rewardQty));
 }

@@ -99,9 +99,7 @@ void StageControl::SetStatgeList() {
         const StageInfo& stage = Record().stageInfoList[grade];
         const ResourcesData& reward = stage.rewardList[0];
         rewardIconList[grade]->SetPicture(SDB::dbHelper->dicResources.At(reward.index + weeksStone)->icon);
-        rewardTextList[grade]->SetText(reward.qty_Min == reward.qty_Max
-                                           ? ToText(reward.qty_Min)
-                                           : fmt::format("{} ~ {}", reward.qty_Min, reward.qty_Max));
+        rewardTextList[grade]->SetText(RangeLabel(reward.qty_Min, reward.qty_Max));
         if (stageImage.HasIndex(grade)) stageImage[grade]->SetPicture(stage.sprite);
         if (levelTextList.HasIndex(grade)) levelTextList[grade]->SetText(LevelLabel(stage.LoadEnemyLV));
     }
