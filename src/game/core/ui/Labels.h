@@ -13,6 +13,11 @@ inline std::string AmountLabel(int amount) {
     return fmt::format("X {}", amount);
 }
 
+// A thing and how many of it.
+inline std::string CountedLabel(const std::string& name, int amount) {
+    return fmt::format("{} X {}", name, amount);
+}
+
 // So many of so many: held of needed, done of asked, or a wave of a stage's waves.
 inline std::string OutOfLabel(int count, int total) {
     return fmt::format("{} / {}", count, total);

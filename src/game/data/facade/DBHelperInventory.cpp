@@ -1,5 +1,6 @@
 // The items in stock.
 #include "game/core/Platform.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/data/facade/Feedback.h"
 
@@ -20,7 +21,7 @@ bool DBHelper::UpdateItemQty(int index, int deltaQty, bool isNoti) {
         Feedback::Refuse(SDB::GetLang("NEED_ITEM"));
         return false;
     }
-    if (deltaQty > 0 && isNoti) Feedback::Gain(fmt::format("{} X {}", SDB::GetItemTitle(index), deltaQty), false);
+    if (deltaQty > 0 && isNoti) Feedback::Gain(CountedLabel(SDB::GetItemTitle(index), deltaQty), false);
     SaveDB(Table::INVEN, "R" + ToText(index), qty);
     if (CheckIsAgentRankup(index - Item::AgentPiece)) Feedback::MarkBottomButton("AGENT");
     RefreshInvenIndexList(index, qty);

@@ -1,6 +1,7 @@
 // The three currencies, the updates that save themselves, and the account's level and energy.
 #include "game/core/Platform.h"
 #include "game/core/hub/DateText.h"
+#include "game/core/ui/Labels.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/data/facade/ExperienceCurve.h"
 #include "game/data/facade/Feedback.h"
@@ -63,8 +64,7 @@ bool DBHelper::UpdateCurrency(const std::string& column, const std::string& refu
         Feedback::Refuse(SDB::GetLang(refusalKey));
         return false;
     }
-    if (deltaValue > 0 && !gainKey.empty())
-        Feedback::Gain(fmt::format("{} X {}", SDB::GetLang(gainKey), deltaValue), true);
+    if (deltaValue > 0 && !gainKey.empty()) Feedback::Gain(CountedLabel(SDB::GetLang(gainKey), deltaValue), true);
     SaveDB(Table::MONEY, column, balance);
     return true;
 }

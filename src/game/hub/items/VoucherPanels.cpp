@@ -3,6 +3,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/records/SO_CharacterInfo.h"
 #include "game/core/records/SO_Equipment.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/PopControl.h"
 #include "game/core/ui/StackPanel.h"
 #include "game/data/facade/DBHelper.h"
@@ -88,7 +89,7 @@ int UIAgentVoucherPanel::Voucher() const {
 }
 
 std::string UIAgentVoucherPanel::ChoiceText() const {
-    return fmt::format("{} X {}", SDB::dbHelper->soPlayableInfo[choice]->Name, Shards());
+    return CountedLabel(SDB::dbHelper->soPlayableInfo[choice]->Name, Shards());
 }
 
 void UIAgentVoucherPanel::GrantChoice(Tables& tables) const {

@@ -1,5 +1,6 @@
 // Claiming the rewards of missions.
 #include "base/OrderedMap.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/StackPanel.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/data/gateway/BackendManager.h"
@@ -84,7 +85,7 @@ Task<> UIMISSION::ClaimRewardAll() {
         SetMission();
         if (isSaved)
             for (const auto& [item, qty] : granted)
-                SDB::SP->Add(fmt::format("{} X {}", SDB::GetItemTitle(item), qty), Sfx::Reward);
+                SDB::SP->Add(CountedLabel(SDB::GetItemTitle(item), qty), Sfx::Reward);
         db.delegateRefreshUI.Fire();
     }
     isClaimAll = false;

@@ -45,5 +45,5 @@ void Entity_RankingReward::SetEntity(const RewardData& reward, const Picture& me
     icon_Ranking->SetPicture(medal);
     text_Ranking->SetText(RangeLabel(reward.minRank, reward.maxRank) + " " + SDB::GetLang("RANKING"));
     icon_Reward->SetPicture(resource.icon);
-    text_Reward->SetText(fmt::format("{} X {}", SDB::GetLang(resource.name), reward.rewardQty));
+    text_Reward->SetText(CountedLabel(SDB::GetLang(resource.name), reward.rewardQty));
 }

@@ -79,8 +79,8 @@ Task<> UITOP::Regenerate() {
 void UITOP::CheckEnergyItem() {
     const int items = SDB::dbHelper->GetInvenQty(Item::Energy);
     if (items > 0)
-        SDB::POP->Ask(fmt::format("{}\r\n\r\n{} : {} X {}", SDB::GetLang("USE_ES"), SDB::GetLang("AMOUNT"),
-                                  SDB::GetItemTitle(Item::Energy), items),
+        SDB::POP->Ask(fmt::format("{}\r\n\r\n{} : {}", SDB::GetLang("USE_ES"), SDB::GetLang("AMOUNT"),
+                                  CountedLabel(SDB::GetItemTitle(Item::Energy), items)),
                       [this] { UseEnergyItem(); });
     else if (SDB::GetActiveSceneIndex() == SceneIndex::Hub)
         SDB::POP->Ask(SDB::GetLang("BUY_ES"), [this] { BuyEnergy(); });

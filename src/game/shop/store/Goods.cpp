@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "game/core/records/SO_Resources.h"
+#include "game/core/ui/Labels.h"
 #include "game/core/ui/PopControl.h"
 #include "game/data/facade/DBHelper.h"
 
@@ -16,7 +17,7 @@ const Picture& IconOf(int resource) {
 }
 
 std::string Label(KVPair goods) {
-    return fmt::format("{} X {}", SDB::GetItemTitle(goods.key), goods.value);
+    return CountedLabel(SDB::GetItemTitle(goods.key), goods.value);
 }
 
 void Confirm(std::function<void()> buy) {
