@@ -22,10 +22,6 @@ List<Row> RowsOf(const std::string& kind, const std::string& setting) {
     return rows;
 }
 
-int Number(const Row& row, const std::string& column) {
-    return ToInt(row.At(column));
-}
-
 void RequireText(const RecordAudit& audit, const std::string& key) {
     audit.Require(!SDB::GetLang(key).empty(), "there is no text " + key);
 }
@@ -34,12 +30,12 @@ void CheckShop() {
     const RecordAudit audit("the shop chart");
     List<List<int>> pricesByTab(ShopTab::Count);
     for (const Row& row : RowsOf("charts", "shop")) {
-        const int tab = Number(row, "INDEX_TAB");
-        pricesByTab[tab].push_back(Number(row, "PRICE"));
+        const int tab = NumberIn(row, "INDEX_TAB");
+        pricesByTab[tab].push_back(NumberIn(row, "PRICE"));
         for (const char* key : {"TITLE", "DESC"}) RequireText(audit, row.At(key));
         for (const char* side : {"PRICE", "REWARD"}) {
-            audit.RequireResource(Number(row, side));
-            if (tab != ShopTab::Credit) audit.RequireGoods(Number(row, side));
+            audit.RequireResource(NumberIn(row, side));
+            if (tab != ShopTab::Credit) audit.RequireGoods(NumberIn(row, side));
         }
     }
     audit.Require(pricesByTab[ShopTab::Codex] == List<int>{Item::DrawKey, Item::DrawKey, Item::Credit, Item::Credit},
@@ -55,7 +51,7 @@ void CheckRewardCharts() {
         const RecordAudit audit(fmt::format("the chart {}", chart));
         const List<Row> rows = RowsOf("charts", chart);
         audit.Require(rows.Count() == count, fmt::format("it needs {} rows", count));
-        for (const Row& row : rows) audit.RequireGoods(Number(row, "REWARD"));
+        for (const Row& row : rows) audit.RequireGoods(NumberIn(row, "REWARD"));
     }
 }
 
@@ -65,7 +61,7 @@ void CheckPackages() {
         const List<std::string> goods = Split(row.At("REWARDLIST_KEY"), ',');
         audit.Require(goods.Count() == Split(row.At("REWARDLIST_QTY"), ',').Count(),
                       "each of its goods needs a quantity");
-        audit.RequireResource(Number(row, "PRICE_KEY"));
+        audit.RequireResource(NumberIn(row, "PRICE_KEY"));
         for (const std::string& index : goods) audit.RequireResource(ToInt(index));
         RequireText(audit, row.At("INFO") + "0");
     }
@@ -76,17 +72,17 @@ void CheckWeekMaps() {
     const List<Row> rows = RowsOf("charts", "weekMaps");
     audit.Require(rows.Count() == WeekRows, "there must be ten weeks");
     for (const Row& row : rows) {
-        const std::set maps{Number(row, "MapIndex0"), Number(row, "MapIndex1"), Number(row, "MapIndex2")};
+        const std::set maps{NumberIn(row, "MapIndex0"), NumberIn(row, "MapIndex1"), NumberIn(row, "MapIndex2")};
         audit.Require(maps.size() == MapsPerWeek, "agents are chosen by map, so a week's maps must differ");
         for (const int map : maps) audit.Require(RecordAudit::Registry().dicMap.Contains(map), "a map has no record");
     }
 }
 
 void CheckDraws() {
-    for (const Row& row : RowsOf("draws", "codex")) RecordAudit("the codex draw").RequireGoods(Number(row, "key"));
+    for (const Row& row : RowsOf("draws", "codex")) RecordAudit("the codex draw").RequireGoods(NumberIn(row, "key"));
     for (const char* machine : {"slot", "eventSlot"}) {
         for (const Row& row : RowsOf("draws", machine)) {
-            const int symbol = Number(row, "key");
+            const int symbol = NumberIn(row, "key");
             const bool isShard = symbol >= Item::AgentPiece && symbol < Item::AgentPiece + Agent::Count;
             RecordAudit(machine).Require(isShard || symbol == Item::Credit, "its reels show only shards and credits");
         }

@@ -117,7 +117,7 @@ std::optional<Tables> DBHelper::GrantProduct(const std::string& productId) {
     const int row = ChartProducts.IndexOf(productId);
     if (row < 0) return std::nullopt;
 
-    const int premiumCoins = ToInt(chartShopList[ShopTab::Credit][row].At("REWARD_QTY"));
+    const int premiumCoins = NumberIn(chartShopList[ShopTab::Credit][row], "REWARD_QTY");
     UpdatePCoin(premiumCoins);
     if (productId == SDB::IAP_Sub30 || productId == SDB::IAP_Con30) {
         UpdateCredit(premiumCoins / MonthlyCoinsPerCredit);

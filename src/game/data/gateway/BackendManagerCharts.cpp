@@ -16,21 +16,16 @@ namespace {
 constexpr int codexBatch = 10;
 constexpr int reelCount = 3;
 
-// These throw when a column is missing or no number.
-int Number(const Row& row, const char* column) {
-    return ToInt(row.At(column));
-}
-
 void AddShopRow(List<List<Row>>& tabs, const Row& row) {
-    if (const int tab = Number(row, "INDEX_TAB"); tabs.HasIndex(tab)) tabs[tab].push_back(row);
+    if (const int tab = NumberIn(row, "INDEX_TAB"); tabs.HasIndex(tab)) tabs[tab].push_back(row);
 }
 
 void AddReward(List<KVPair>& rewards, const Row& row) {
-    rewards.push_back({Number(row, "REWARD"), Number(row, "REWARD_QTY")});
+    rewards.push_back({NumberIn(row, "REWARD"), NumberIn(row, "REWARD_QTY")});
 }
 
 void AddWeek(List<List<int>>& weeks, const Row& row) {
-    weeks.push_back({Number(row, "MapIndex0"), Number(row, "MapIndex1"), Number(row, "MapIndex2")});
+    weeks.push_back({NumberIn(row, "MapIndex0"), NumberIn(row, "MapIndex1"), NumberIn(row, "MapIndex2")});
 }
 
 void AddWhole(List<Row>& rows, const Row& row) {
@@ -61,7 +56,7 @@ Task<std::optional<List<KVPair>>> Draw(std::string name, int count) {
     try {
         for (const auto& element : first.is_array() ? first : backend::Json::array({first})) {
             const Row row = JsonDataToDic(element);
-            drawn.push_back({Number(row, "key"), Number(row, "value")});
+            drawn.push_back({NumberIn(row, "key"), NumberIn(row, "value")});
         }
     } catch (const std::exception& error) {
         Log::Debug("DRAW {} : {}", name, error.what());

@@ -64,7 +64,7 @@ void Entity_Package::SetEntityPackage(const Row& package, const Picture& picture
         text_Title->SetText(SDB::GetLang(info + "0"));
     } else {
         text_Name->SetText(info);
-        text_Rank->SetText(GetRankString(Goods::Number(package, "INDEX") - 1));
+        text_Rank->SetText(GetRankString(NumberIn(package, "INDEX") - 1));
         text_Title->SetText(SDB::GetLang(info));
         text_Desc->SetText(SDB::GetLang(info + "0"));
         text_Info->SetText(SDB::GetLang(info + "1"));
@@ -81,7 +81,7 @@ void Entity_Package::CheckPurchase() {
 }
 
 void Entity_Package::OnPurchase() {
-    const KVPair price{Goods::Number(dicData, "PRICE_KEY"), Goods::Number(dicData, "PRICE_QTY")};
+    const KVPair price{NumberIn(dicData, "PRICE_KEY"), NumberIn(dicData, "PRICE_QTY")};
     SDB::dbHelper->Trade(this, [price, contents = ContentsOf(dicData)](Tables&) {
         if (!Goods::Pay(price)) return false;
         for (const KVPair goods : contents) Goods::Grant(goods);

@@ -61,7 +61,7 @@ private:
     void ToggleCell(Toggle& cell) {
         if (!cell.IsOn()) return;
         const int index = ToInt(cell.node->Name());
-        const bool isRanked = Goods::Number(dicList[index], "TYPE") != 0;
+        const bool isRanked = NumberIn(dicList[index], "TYPE") != 0;
         packEntityA->node->SetShown(!isRanked);
         packEntityB->node->SetShown(isRanked);
         (isRanked ? packEntityB : packEntityA)

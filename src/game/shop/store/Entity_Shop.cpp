@@ -57,11 +57,11 @@ void Entity_Shop::RefreshPrice() {
 }
 
 KVPair Entity_Shop::Price() const {
-    return {Goods::Number(dic_Product, "PRICE"), Goods::Number(dic_Product, "PRICE_QTY")};
+    return {NumberIn(dic_Product, "PRICE"), NumberIn(dic_Product, "PRICE_QTY")};
 }
 
 KVPair Entity_Shop::Reward() const {
-    return {Goods::Number(dic_Product, "REWARD"), Goods::Number(dic_Product, "REWARD_QTY")};
+    return {NumberIn(dic_Product, "REWARD"), NumberIn(dic_Product, "REWARD_QTY")};
 }
 
 void Entity_Shop::VerifyPopup() {

@@ -8,10 +8,6 @@
 
 namespace Goods {
 
-int Number(const Row& row, const std::string& column) {
-    return ToInt(row.At(column));
-}
-
 const Picture& IconOf(int resource) {
     return SDB::dbHelper->dicResources.At(resource)->icon;
 }

@@ -10,7 +10,6 @@
 
 namespace Goods {
 
-int Number(const Row& row, const std::string& column);
 const Picture& IconOf(int resource);
 // "Energy cell X 5".
 std::string Label(KVPair goods);
