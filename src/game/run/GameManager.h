@@ -19,9 +19,6 @@ class TargetGroup;
 // deaths, panels and its own routines drive it.
 class GameManager : public Component {
 public:
-    // The extra vitality of both sides of a duel and of the tower's bosses.
-    static constexpr float vitalMulti = 6;
-
     static void Describe(Schema<GameManager>& schema);
     static Ref<GameManager> Instance() { return InstanceOf<GameManager>(); }
 

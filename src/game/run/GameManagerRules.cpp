@@ -128,7 +128,7 @@ void GameManager::Next5FloorLegend() {
     for (int left = std::min(1 + (LM->rewardWave + 1) / FloorsPerExtraBoss, MostBosses); left > 0; --left) {
         StatsControl& stats = *SpawnWithDelayLegendBoss(bosses[Random::Below(bosses.Count())].Name())->SC;
         stats.InitCharacterStats();
-        stats.AddDicMulti("VITAL", "BUFF", "1ON1", vitalMulti);
+        stats.AddDicMulti("VITAL", "BUFF", "1ON1", SDB::cStageInfo->foeVitalMulti);
     }
     SpawnWithDelayLegendEnemy();
 }

@@ -84,8 +84,9 @@ void GameManager::SpawnTurret(Vec3 position, int side, float shotPeriod, float s
 }
 
 void GameManager::SpawnDuel() {
-    SpawnWithDelayLegendBoss(SDB::cStageInfo->StrongEnemy.Name())->SC->AddDicMulti("VITAL", "BUFF", "1ON1", vitalMulti);
-    currentPlayer->SC->AddDicMulti("VITAL", "BUFF", "1ON1", vitalMulti);
+    const StageInfo& stage = *SDB::cStageInfo;
+    SpawnWithDelayLegendBoss(stage.StrongEnemy.Name())->SC->AddDicMulti("VITAL", "BUFF", "1ON1", stage.foeVitalMulti);
+    currentPlayer->SC->AddDicMulti("VITAL", "BUFF", "1ON1", stage.agentVitalMulti);
 }
 
 Ref<Node> GameManager::SpawnFromPool(const std::string& key, Vec3 position) {

@@ -69,6 +69,9 @@ void CheckRule(const RecordAudit& audit, StageType type, const StageInfo& stage)
                   "a simulation has the wave -1, and any other stage at least one");
     audit.Require((stage.targetTime > 0) == (type == StageType::EVADE), "exactly the type EVADE has a target time");
     audit.Require((stage.oCost > 0) == (type == StageType::WIPEOUT), "exactly the type WIPEOUT has further rooms");
+    audit.Require((stage.agentVitalMulti > 0) == (type == StageType::ON1) &&
+                      (stage.foeVitalMulti > 0) == (type == StageType::ON1 || type == StageType::LEGEND),
+                  "exactly a duel gives both sides extra vitality, and the tower its bosses");
     if (type == StageType::BF)
         audit.Require(stage.targetQty > 0 && stage.targetQty < stage.LoadEnemyQty,
                       "its target must be fewer than its enemies");

@@ -11,6 +11,8 @@ void StageInfo::Describe(Schema<StageInfo>& schema) {
         .Field("refClearTime", &StageInfo::refClearTime)
         .Field("targetTime", &StageInfo::targetTime)
         .Field("endureTime", &StageInfo::endureTime)
+        .Field("agentVitalMulti", &StageInfo::agentVitalMulti)
+        .Field("foeVitalMulti", &StageInfo::foeVitalMulti)
         .Field("targetQty", &StageInfo::targetQty)
         .Field("indexRandomSpawn", &StageInfo::indexRandomSpawn)
         .Field("rewardEXP", &StageInfo::rewardEXP)

@@ -27,6 +27,8 @@ struct StageInfo {
     int refClearTime = 0;  // the time limit, or for a simulation grade how long the upgrade to it takes
     int targetTime = 0;
     int endureTime = 0;
+    // Extra vitality, in multiples of their own: the agent's in a duel, and the opponent's or the tower's bosses'
+    float agentVitalMulti = 0, foeVitalMulti = 0;
     int targetQty = 0;
     int indexRandomSpawn = 0;
     int rewardEXP = 0;
