@@ -16,6 +16,8 @@
 #include "game/core/ui/PopButton.h"
 #include "game/core/ui/PopControl.h"
 #include "game/core/ui/UIStack.h"
+#include "game/data/facade/DBHelper.h"
+#include "game/data/gateway/BackendManager.h"
 #include "game/data/records/BDB.h"
 #include "game/hub/dialog/DialogScript.h"
 #include "game/run/GameManager.h"
@@ -112,7 +114,10 @@ void Monkey::Run(const std::string& line) {
 
 int Monkey::Play(const Options& chosen, float seconds) {
     options = chosen;
-    if (options.scene.empty() && options.account == Account::Rich) OpenRichAccount();
+    if (options.scene.empty() && options.account == Account::Rich) {
+        OpenRichAccount();
+        Do("coupon MONKEY2026 100");  // which any account can redeem, once
+    }
     int faults = 0;
     for (bool isRunning = false; now < seconds && faults < MostFaults;) {
         try {
@@ -120,6 +125,11 @@ int Monkey::Play(const Options& chosen, float seconds) {
             if (!std::exchange(isRunning, true) || Engine::Get().IsQuitting()) Restart();
             Act();
             if (options.scene.empty()) CheckBalances();
+            if (HasLeftRichAccount()) {
+                ++mishaps["riches again"];
+                OpenRichAccount();
+                Restart();
+            }
         } catch (const std::exception& error) {
             Report(error.what());
             ++faults;
@@ -134,7 +144,13 @@ void Monkey::OpenRichAccount() {
     Do("grant riches");
     if (!OneIn(3)) Do("grant agents");
     Do("grant story {} {}", OneIn(2) ? SDB::maxChapter : random.Between(1, SDB::maxChapter), Story::LastStage);
-    Do("coupon MONKEY2026 100");
+}
+
+// Logging out, or signing in as somebody else, leaves the rich account for a new one, which the other run plays
+// already. Only a rich account has cleared the first chapter from the start, and no run goes back on a clear.
+bool Monkey::HasLeftRichAccount() const {
+    return options.account == Account::Rich && options.scene.empty() && SDB::BM &&
+           SDB::BM->CheckIntroStatus(IntroStatus::READY) && SDB::dbHelper->GetLastChapter(Story::NormalMode) < 0;
 }
 
 void Monkey::Restart() {

@@ -30,7 +30,7 @@ public:
     // Every screen, panel and window that the scenes it came to hold, whether it was opened or not.
     const std::set<std::string>& Screens() const { return screens; }
     // How often each kind of trouble was made: failed, hung and expired requests, a dropped network, a moved clock,
-    // a trip to the background, a start of the game, and a quit.
+    // a trip to the background, a start of the game, a quit, and a rich account made anew after it was left.
     const std::map<std::string, int>& Mishaps() const { return mishaps; }
 
 private:
@@ -45,6 +45,7 @@ private:
     };
 
     void OpenRichAccount();
+    bool HasLeftRichAccount() const;
     void Restart();
     void Act();
     void Report(const std::string& fault);
