@@ -35,8 +35,6 @@ constexpr int GridColumns = 4, GridRows = 3;
 constexpr float LongestDrag = 400;
 // The question whether to quit is answered OK this seldom, so that a stuck screen is not simply quit.
 constexpr int QuitOdds = 8;
-// One tap in this many goes anywhere, even when the last touch brought something new.
-constexpr int FollowUpOdds = 2;
 
 const List<std::string> Purses = {"COIN", "CREDIT", "PCOIN", "ENERGY"};
 const List<std::string> Texts = {"",
@@ -154,6 +152,7 @@ bool Monkey::HasLeftRichAccount() const {
 }
 
 void Monkey::Restart() {
+    choice.Forget();
     offlineUntil.reset();
     viewSince = now;
     if (options.scene.empty())
@@ -197,44 +196,22 @@ void Monkey::Act() {
     if (!OneIn(5)) Do("wait {:.2f}", random.Uniform(0.05f, 0.7f));
 }
 
-// The less often a control was tapped the likelier it is, which leads into every corner of the game. Some corners
-// lie behind a few taps in a row, so now and then the monkey follows up what its last touch brought: the buttons of a
-// window that opened, or the one that a choice has just made usable.
 void Monkey::Tap() {
     if (spots.empty()) return TapAnywhere();
-    List<const Spot*> all, brought;
-    for (const Spot& spot : spots) {
-        all.push_back(&spot);
-        if (!beforeTouch.contains(spot)) brought.push_back(&spot);
-    }
-    const Spot& chosen = LeastTapped(!brought.empty() && !OneIn(FollowUpOdds) ? brought : all);
+    const Spot& chosen = choice.Pick(spots);
     if (chosen.path.ends_with("PopUp/OK") && IsQuitQuestion() && !OneIn(QuitOdds)) return PressBack();
-    ++taps[chosen.path];
     const Vec2 point = chosen.point;
-    Touched(chosen.path);
-    if (OneIn(30)) return Do("swipe {0:.0f} {1:.0f} 0 0 2  # {2}", point.x, point.y, chosen.path);
-    for (int left = OneIn(10) ? 2 : 1; left > 0; --left) Do("touch {:.0f} {:.0f}  # {}", point.x, point.y, chosen.path);
+    const std::string path = chosen.path;
+    Touched(path);
+    if (OneIn(30)) return Do("swipe {0:.0f} {1:.0f} 0 0 2  # {2}", point.x, point.y, path);
+    for (int left = OneIn(10) ? 2 : 1; left > 0; --left) Do("touch {:.0f} {:.0f}  # {}", point.x, point.y, path);
     if (!Engine::Use<Ui>().focus) return;
     Do("keys \"{}\"", AnyOf(Texts));
     if (!OneIn(3)) Do("press Return");
 }
 
-const Monkey::Spot& Monkey::LeastTapped(const List<const Spot*>& choices) {
-    const Spot* chosen = nullptr;
-    float lowest = 0;
-    for (const Spot* spot : choices) {
-        const auto windows = opened.find(spot->path);
-        const float score = (taps[spot->path] + 0.2f) * random.Fraction() /
-                            float(1 + (windows == opened.end() ? 0 : windows->second.size()));
-        if (!chosen || score < lowest) std::tie(chosen, lowest) = std::pair(spot, score);
-    }
-    return *chosen;
-}
-
 void Monkey::Touched(const std::string& tapped) {
-    beforeTouch = {spots.begin(), spots.end()};
-    shownBeforeTouch = shown;
-    lastTapped = tapped;
+    choice.Touch(spots, shown, tapped);
 }
 
 Vec2 Monkey::AnyPoint() {
@@ -331,9 +308,7 @@ void Monkey::NoteScreens() {
         for (const Node* child : node.Children()) noteBelow(*child, noteBelow);
     };
     for (const Node* top : Scene::Root().Children()) note(*top, note);
-    if (!lastTapped.empty())
-        for (const std::string& screen : shown)
-            if (!shownBeforeTouch.contains(screen)) opened[lastTapped].insert(screen);
+    choice.Look(shown);
     ++reached["scene " + Scene::CurrentName()];
     if (IsPopUpOpen()) ++reached[PopUpName()];
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "apps/dev/Playthrough.h"
+#include "apps/dev/monkey/TapChoice.h"
 #include "base/Format.h"
 #include "base/Random.h"
 
@@ -19,12 +20,12 @@ public:
         std::string scene;  // a scene of its own to play in, with no account, in place of the game's intro
     };
 
-    Monkey(Playthrough& play, std::uint64_t seed) : play(play), random(seed) {}
+    Monkey(Playthrough& play, std::uint64_t seed) : play(play), random(seed), choice(random) {}
 
     // Prints each fault with the lines that led to it, restarts and goes on. Answers how many there were.
     int Play(const Options& options, float seconds);
     // How often each control was tapped, by its path.
-    const std::map<std::string, int>& Taps() const { return taps; }
+    const std::map<std::string, int>& Taps() const { return choice.Taps(); }
     // The screens, panels, windows and pop-ups that were open at some moment, by name, and how often they were found.
     const std::map<std::string, int>& Reached() const { return reached; }
     // Every screen, panel and window that the scenes it came to hold, whether it was opened or not.
@@ -34,16 +35,6 @@ public:
     const std::map<std::string, int>& Mishaps() const { return mishaps; }
 
 private:
-    struct Spot {
-        std::string path;
-        Vec2 point{};
-        std::string screen;   // the innermost screen that holds it
-        std::string context;  // the words beside it, which tell what it is about at the moment
-        bool operator<(const Spot& other) const {
-            return std::tie(path, context) < std::tie(other.path, other.context);
-        }
-    };
-
     void OpenRichAccount();
     bool HasLeftRichAccount() const;
     void Restart();
@@ -51,7 +42,6 @@ private:
     void Report(const std::string& fault);
 
     void Tap();
-    const Spot& LeastTapped(const List<const Spot*>& choices);
     void Touched(const std::string& tapped = "");
     void TapAnywhere();
     void Drag();
@@ -85,21 +75,16 @@ private:
 
     Playthrough& play;
     RandomStream random;
+    TapChoice choice;
     Options options;
     double now = 0;
     std::deque<std::string> trail;
-    std::map<std::string, int> taps;
     std::map<std::string, int> reached;
     std::set<std::string> screens;
     std::map<std::string, int> mishaps;
-    List<Spot> spots;  // the controls that a finger can reach now
-    // What could be touched before the last touch: what has come, or changed, since is what that touch did.
-    std::set<Spot> beforeTouch;
-    std::set<std::string> shown, shownBeforeTouch;  // the screens open at the last look, and before the last touch
-    std::string lastTapped;
-    // The screens that each control has opened: the more kinds of window a control leads to, the likelier it is.
-    std::map<std::string, std::set<std::string>> opened;
-    std::string view;  // the same as a text, from when no pop-up was last in the way
+    List<Spot> spots;             // the controls that a finger can reach now
+    std::set<std::string> shown;  // the screens open at the last look
+    std::string view;             // the same as a text, from when no pop-up was last in the way
     double viewSince = 0;
     std::optional<double> offlineUntil;
 };
