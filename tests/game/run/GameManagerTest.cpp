@@ -1,5 +1,8 @@
 #include "game/run/RunTest.h"
 
+#include "base/Log.h"
+#include "game/run/ui/PausePanel.h"
+
 namespace {
 
 using GameManagerTest = RunTest;
@@ -93,6 +96,22 @@ TEST_F(GameManagerTest, NoBossComesOnceTheTowerRunHasEnded) {
     RunSeconds(3);
     EXPECT_EQ(CountNamed("EnemyTED"), 0);
     EXPECT_TRUE(GM().dicAliveEnemy.empty());
+}
+
+TEST_F(GameManagerTest, LeavingFromThePauseSpawnsNothingFromTheHubsStage) {
+    // The hub's stage stands in as soon as the player leaves, while the run lives to the end of the frame. Left on
+    // any frame of the count or of the first wave's arrival, the run must not go on to spawn.
+    for (int frames = 100; frames < 160; frames += 1) {
+        Choose("0-1");
+        SDB::SetStageInfo(record->stageGroup, record->stageType, stage);
+        LoadScene("__PLAY");
+        RunFrames(frames);
+        SDB::UM->pausePanel->OnPause();
+        RunFrames(1);
+        SDB::UM->pausePanel->OnExit();
+        RunFrames(2);
+        EXPECT_EQ(Join(Log::TakeErrors(), "; "), "") << "left after " << frames << " frames";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/core/records/SO_StageInfo.h"
 #include "game/core/services/TimeScaler.h"
 #include "game/core/ui/Labels.h"
+#include "game/hub/UIManager.h"
 #include "game/hub/stages/StageInfoPanel.h"
 #include "game/run/GameManager.h"
 #include "game/run/LogManager.h"
@@ -47,8 +48,10 @@ void PausePanel::OnRetry() {
 void PausePanel::OnExit() {
     node->Hide();
     SDB::isCombat = false;
-    if (SDB::stageType == StageType::SC)
-        SDB::GM->ClearGame();
-    else
-        SDB::BackToMainScene();
+    if (SDB::stageType == StageType::SC) return SDB::GM->ClearGame();
+    // The hub's stage stands in at once, while the run lives to the end of the frame: none of it may start or spawn.
+    SDB::UM->StopRoutine("CountDown");
+    SDB::GM->StopAllRoutines();
+    SDB::GM->CancelAllCalls();
+    SDB::BackToMainScene();
 }
