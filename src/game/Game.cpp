@@ -6,7 +6,7 @@
 
 Game::Game(const Options& options) : engine(options.engine) {
     SDB::Reset();
-    Engine::Install<Platform>(options.profile, options.server);
+    Engine::Install<Platform>(options.profile, options.server, options.usesDesktop || !options.engine.isVirtual);
 }
 
 void Game::Start() {

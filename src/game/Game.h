@@ -16,6 +16,9 @@ public:
         std::string server;
         // A virtual game leaves the desktop alone: no keyring, notification, browser or sound.
         Engine::Options engine;
+        // Lets a virtual game use the desktop's keyring, notifications and gamepads all the same, as the desktop's
+        // own tests do.
+        bool usesDesktop = false;
     };
 
     explicit Game(const Options& options);

@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -44,8 +45,8 @@ Playthrough::~Playthrough() {
 Game& Playthrough::Launch() {
     Close();
     const Engine::Options engine{.seed = options.seed + 1000 * launchCount++, .isVirtual = true};
-    game =
-        std::make_unique<Game>(Game::Options{.profile = options.profile, .server = options.server, .engine = engine});
+    game = std::make_unique<Game>(Game::Options{
+        .profile = options.profile, .server = options.server, .engine = engine, .usesDesktop = options.usesDesktop});
     if (!options.language.empty())
         Platform::Get().preferences.SetInt("LANG", Language::Named(options.language).Index());
     if (options.width != Options().width || options.height != Options().height) UseDisplay();  // layout follows it
@@ -60,6 +61,7 @@ void Playthrough::Close() {
 void Playthrough::RunFrame() {
     if (!game) throw std::runtime_error("the game has not been started");
     for (const auto& [name, hook] : std::map(frameHooks)) hook();
+    if (options.usesDesktop) Input::PumpEvents();  // gamepads come and go as the desktop says
     Engine::Get().RunFrame(FrameSeconds);
     ThrowOnLoggedErrors();
 }

@@ -30,6 +30,8 @@ public:
         std::string language;  // such as "Korean"; empty to leave it to the profile
         int width = 1280;
         int height = 720;
+        // The desktop's own keyring, notifications and gamepads in place of a record of what was asked of them.
+        bool usesDesktop = false;
     };
 
     explicit Playthrough(Options options);

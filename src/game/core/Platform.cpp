@@ -13,9 +13,9 @@ namespace {
 
 constexpr const char* loginKey = "LOGIN";
 
-std::unique_ptr<device::Desktop> MakeDesktop(const std::filesystem::path& folder) {
-    if (!Engine::Get().IsVirtual()) return std::make_unique<device::LinuxDesktop>();
-    if (folder.empty()) throw std::invalid_argument("a virtual game needs a profile folder of its own");
+std::unique_ptr<device::Desktop> MakeDesktop(const std::filesystem::path& folder, bool usesDesktop) {
+    if (usesDesktop) return std::make_unique<device::LinuxDesktop>();
+    if (folder.empty()) throw std::invalid_argument("a game without the desktop needs a profile folder of its own");
     return std::make_unique<device::Desktop>();
 }
 
@@ -26,8 +26,8 @@ void AskOnWorker(std::function<backend::Answer()> work, backend::Client::Callbac
 
 }  // namespace
 
-Platform::Platform(const std::filesystem::path& folder, const std::string& server)
-    : ownedDesktop(MakeDesktop(folder)),
+Platform::Platform(const std::filesystem::path& folder, const std::string& server, bool usesDesktop)
+    : ownedDesktop(MakeDesktop(folder, usesDesktop)),
       desktop(*ownedDesktop),
       profile(folder),
       settings(Assets::PathOf("device/settings.json"), profile.config / "settings.json"),

@@ -21,7 +21,7 @@ class Service;
 class Transport;
 }  // namespace backend
 
-// Everything that the game asks of the device and of the backend, for one profile. On the virtual clock it touches
+// Everything that the game asks of the device and of the backend, for one profile. Without the desktop it touches
 // nothing outside that profile's folder: no keyring, notification, clipboard or browser.
 class Platform : public System {
 public:
@@ -29,7 +29,7 @@ public:
 
     // An empty folder means the desktop's usual places, an empty server the one in the settings. Throws one line when
     // the profile is in use or one of its files is damaged.
-    Platform(const std::filesystem::path& folder, const std::string& server);
+    Platform(const std::filesystem::path& folder, const std::string& server, bool usesDesktop);
     ~Platform() override;
 
     bool IsReachable() const;

@@ -154,6 +154,7 @@ void UIManager::OnBackground(bool isInBackground) {
         if (run.isPlay && !run.HasEnded() && !UICombat->toggle_Auto->IsOn()) pausePanel->OnPause();
     } else {
         Log::Debug("* Enter Foreground");
+        SDB::dbHelper->CancelLocalNotification();
         if (reviewPanel) reviewPanel->CheckReward();
         if (run.ADS && Button_Ads && !run.isPlay) run.ADS->ReCountTime(AdKind::Credits);
     }

@@ -93,11 +93,17 @@ const std::map<std::string, std::function<std::string(const GameManager&)>> RunV
     {"defeats", [](const GameManager& run) { return ToText(run.LM->Counter_Defeat); }},
     {"combo", [](const GameManager& run) { return ToText(run.LM->Combo); }},
     {"vital", [](const GameManager& run) { return ToText(run.currentPlayer->SC->cVitalPoint); }},
+    {"x", [](const GameManager& run) { return ToText(run.currentPlayer->Position().x); }},
+    {"z", [](const GameManager& run) { return ToText(run.currentPlayer->Position().z); }},
+    {"evading", [](const GameManager& run) { return ToText(run.currentPlayer->FC->isEvade); }},
+    {"skills", [](const GameManager& run) { return ToText(run.LM->Counter_Skill0 + run.LM->Counter_Skill1); }},
+    {"hurt", [](const GameManager& run) { return ToText(run.LM->tHIT_E); }},
 };
 
-const Probe run("run VALUE", "Of the run: fighting, ended, cleared, time, waves, enemies, defeats, combo or vital.",
-                [](Playthrough&, const Arguments& arguments) {
-                    return SDB::GM ? RunValues.at(arguments[0])(*SDB::GM) : "";
-                });
+const Probe run(
+    "run VALUE",
+    "Of the run: fighting, ended, cleared, time, waves, enemies, defeats, combo, vital, the player's x and z, "
+    "evading, skills (used) or hurt (hits taken).",
+    [](Playthrough&, const Arguments& arguments) { return SDB::GM ? RunValues.at(arguments[0])(*SDB::GM) : ""; });
 
 }  // namespace

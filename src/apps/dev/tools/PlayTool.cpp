@@ -11,7 +11,8 @@ int Play(const ToolOptions& options) {
                       .server = options.Get("--server"),
                       .language = options.Get("--language"),
                       .width = ToInt(size[0]),
-                      .height = ToInt(size[1])});
+                      .height = ToInt(size[1]),
+                      .usesDesktop = options.Has("--desktop")});
     try {
         RunScript(play, options.Get("SCRIPT"));
     } catch (const std::exception&) {
@@ -29,8 +30,9 @@ void PrintAbilities(const char* heading) {
     for (const auto& [usage, ability] : Kind::All()) fmt::print("  {:40} {}\n", usage, ability->help);
 }
 
-const Tool play("play SCRIPT [--seed N] [--profile DIR] [--pictures DIR] [--size WxH] [--server URL] [--language NAME]",
-                "Plays a script on the virtual clock", Play);
+const Tool play(
+    "play SCRIPT [--seed N] [--profile DIR] [--pictures DIR] [--size WxH] [--server URL] [--language NAME] [--desktop]",
+    "Plays a script on the virtual clock; with --desktop, on the desktop's keyring, notifications and gamepads", Play);
 
 const Tool commands("commands", "Lists the commands and probes of scripts", [](const ToolOptions&) {
     PrintAbilities<Command>("Commands");

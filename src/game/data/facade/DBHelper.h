@@ -207,6 +207,8 @@ public:
     void SetAccountLastTime(const std::string& time);
     // Has the device tell the player when the energy is full again.
     void RegisterLocalNotification();
+    // Back in the foreground the player sees the energy; the notice would also go stale as soon as energy is spent.
+    void CancelLocalNotification();
 
     // ---- Inventory (DBHelperInventory.cpp)
 

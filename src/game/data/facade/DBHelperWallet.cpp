@@ -198,3 +198,7 @@ void DBHelper::RegisterLocalNotification() {
     notiID =
         notifications.Schedule(notiChannelID, "ZORVEK", SDB::GetLang("ENERGY_FULL"), missing * SDB::energyRegenTime);
 }
+
+void DBHelper::CancelLocalNotification() {
+    Platform::Get().notifications.Cancel(std::exchange(notiID, 0));
+}
