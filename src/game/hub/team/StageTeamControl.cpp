@@ -72,8 +72,7 @@ void StageTeamControl::RefreshUI() {
     ShowRank();
     for (int slot = 0; slot < WeekMaps().Count(); ++slot) {
         const int map = WeekMaps()[slot];
-        const int best = BestSeconds(slot);
-        textTimeList[map]->SetText(best > 0 ? DBHelper::ConvertTimeToString(best) : "-");  // no run yet this week
+        textTimeList[map]->SetText(DBHelper::ConvertTimeToString(BestSeconds(slot)));
         selectedProfileList[map]->SetPicture(AgentSelectPanel::ProfileOf(AgentOn(slot)));
         profileList[slot]->SetPicture(
             AgentSelectPanel::ProfileOf(SDB::dbHelper->GetWeekRankingBestAgent(stageKey, slot)));
