@@ -1,7 +1,11 @@
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/core/ui/UIStack.h"
+#include "game/core/ui/UIStackManager.h"
 #include "game/data/gateway/BackendManager.h"
+#include "game/hub/UIManager.h"
 #include "game/hub/lobby/UIBOTTOM.h"
 #include "game/hub/ranking/Entity_Ranking.h"
 #include "game/hub/ranking/UIPopRanking.h"
@@ -29,6 +33,22 @@ TEST_F(LobbyTest, TheTutorialUnlocksMissionsWhenItsFirstStepIsDoneAndBattlesWhen
     EXPECT_EQ(unlocked(), "MISSION ");
     DB().SetMissionStatus(MissionGroup::Guide, DBHelper::GetMissionKey(GuideMission::Briefing), MissionState::Claimed);
     EXPECT_EQ(unlocked(), "MISSION BATTLE ");
+}
+
+TEST_F(LobbyTest, ATeamScreensCardsGrowToTheirHeightAsItOpensAndAgainNextTime) {
+    LoadScene("__MAIN");
+    const Ref<Node> screen = Scene::Root().FindNode("TeamCW");
+    const Ref<Node> cards = screen->FindNode("Sliding");
+    UIStackManager::Instance()->AddStackUI(screen->Get<UIStack>());
+    EXPECT_EQ(cards->LocalScale().y, 0);
+    RunSeconds(0.1f);
+    EXPECT_NEAR(cards->LocalScale().y, 0.5f, 0.1f);
+    screen->Hide();
+    EXPECT_EQ(cards->LocalScale().y, 1) << "closed while it grew";
+    screen->Show();
+    EXPECT_EQ(cards->LocalScale().y, 0);
+    RunSeconds(0.25f);
+    EXPECT_EQ(cards->LocalScale().y, 1);
 }
 
 TEST_F(LobbyTest, LowPowerStillHoldsAfterARestart) {
