@@ -35,6 +35,20 @@ TEST_F(LobbyTest, TheTutorialUnlocksMissionsWhenItsFirstStepIsDoneAndBattlesWhen
     EXPECT_EQ(unlocked(), "MISSION BATTLE ");
 }
 
+// The menu's mark says whether there is anything to claim, as the missions screen found when it last looked.
+TEST_F(LobbyTest, ClosingTheMissionsPutsTheirMenuMarkBackToWhatTheScreenFound) {
+    DB().SetMissionStatus(MissionGroup::Daily, DBHelper::GetMissionKey(DailyMission::Training), MissionState::Complete);
+    LoadScene("__MAIN");
+    const Ref<Node> mark = SDB::UM->UIBottom->node->FindNode("MISSION/Mark");
+    UIStackManager& stack = *UIStackManager::Instance();
+    stack.AddStackUI(Scene::Root().FindNode("MissionMenu")->Get<UIStack>());
+    RunSeconds(0.5f);
+    SDB::UM->UIBottom->SetMarkButton("MISSION", false);
+    stack.BackStackUI();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(mark->IsShown());
+}
+
 TEST_F(LobbyTest, ATeamScreensCardsGrowToTheirHeightAsItOpensAndAgainNextTime) {
     LoadScene("__MAIN");
     const Ref<Node> screen = Scene::Root().FindNode("TeamCW");
