@@ -175,7 +175,7 @@ void UIItem::CheckUsableItem() {
 void UIItem::UseItem() {
     UIManager& screens = *SDB::UM;
     const int index = Selected();
-    if (IsAgentPiece(index)) return screens.UI_PopDisassemble->ShowPopDisassemble(index);
+    if (IsAgentPiece(index)) return screens.UI_PopDisassemble->ShowPopDisassemble(index, *this);
     if (IsEquipmentVoucher(index)) return uiEquipVoucherPanel->ShowEquipVoucherPanel(index - Item::EquipmentVoucher);
     switch (index) {
         case Item::Energy: screens.UITop->CheckEnergyItem(); break;
