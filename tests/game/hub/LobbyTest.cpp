@@ -2,10 +2,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/core/records/SO_Resources.h"
 #include "game/core/ui/UIStack.h"
 #include "game/core/ui/UIStackManager.h"
 #include "game/data/gateway/BackendManager.h"
 #include "game/hub/UIManager.h"
+#include "game/hub/items/Entity_Reward.h"
+#include "game/hub/items/UIProb.h"
 #include "game/hub/lobby/UIBOTTOM.h"
 #include "game/hub/ranking/Entity_Ranking.h"
 #include "game/hub/ranking/UIPopRanking.h"
@@ -63,6 +66,19 @@ TEST_F(LobbyTest, ATeamScreensCardsGrowToTheirHeightAsItOpensAndAgainNextTime) {
     EXPECT_EQ(cards->LocalScale().y, 0);
     RunSeconds(0.25f);
     EXPECT_EQ(cards->LocalScale().y, 1);
+}
+
+TEST_F(LobbyTest, ATapOnAnyRewardRowTellsAboutItsItemEvenWhenTheRowIsEmpty) {
+    LoadScene("__MAIN");
+    const Ref<Node> info = SDB::UM->UI_Resources->node;
+    for (const bool isEmpty : {false, true}) {
+        const Ref<Entity_Reward> row = Template("RewardCell").Create(SDB::UM->node)->Get<Entity_Reward>();
+        row->SetEntity(Item::DataPiece, 3, 3, isEmpty);
+        row->ShowResourceInfo();
+        EXPECT_TRUE(info->IsShown()) << isEmpty;
+        EXPECT_EQ(TextAt(info, "About"), SDB::GetLang(DB().dicResources.At(Item::DataPiece)->Desc)) << isEmpty;
+        info->Hide();
+    }
 }
 
 TEST_F(LobbyTest, LowPowerStillHoldsAfterARestart) {
