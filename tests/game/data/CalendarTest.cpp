@@ -77,7 +77,10 @@ TEST_F(Calendar, ANewPlayerGetsBothRewardsForAWeek) {
 }
 
 TEST(TimeText, ShowsHoursFromTheFirstWholeHour) {
-    for (const auto& [seconds, text] : {std::pair{59, "00 : 59"}, {3599, "59 : 59"}, {3600, "01 : 00 : 00"},
-                                        {3661, "01 : 01 : 01"}, {360000, "100 : 00 : 00"}})
+    for (const auto& [seconds, text] : {std::pair{59, "00 : 59"},
+                                        {3599, "59 : 59"},
+                                        {3600, "01 : 00 : 00"},
+                                        {3661, "01 : 01 : 01"},
+                                        {360000, "100 : 00 : 00"}})
         EXPECT_EQ(DBHelper::ConvertTimeToString(seconds), text);
 }
