@@ -40,6 +40,10 @@ int Scene::CurrentIndex() {
     return Get().currentIndex;
 }
 
+int Scene::LoadCount() {
+    return Get().loadCount;
+}
+
 std::string Scene::NameOf(int index) {
     for (const auto& [name, scene] : NodeLibrary::Get().Scenes())
         if (IndexOf(*scene) == index) return name;
@@ -144,6 +148,7 @@ void Scene::SwitchTo(SceneLoad& load) {
     Log::Debug("scene {}", load.name);
     currentName = load.name;
     currentIndex = IndexOf(*NodeLibrary::Get().Scenes().at(load.name));
+    ++loadCount;
 
     const List<Node*> nodes = load.staging->children;
     for (Node* node : nodes) node->SetParent({});

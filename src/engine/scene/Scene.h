@@ -39,6 +39,8 @@ public:
     static const std::string& CurrentName();
     // -1 for a scene that has no index.
     static int CurrentIndex();
+    // How many scenes have taken over so far, a reload of the same one included.
+    static int LoadCount();
 
     // Makes a scene's nodes below a hidden parent, where none of their callbacks run; for tools.
     static Ref<Node> CreateHidden(const std::string& name);
@@ -79,4 +81,5 @@ private:
     std::shared_ptr<SceneLoad> pending;
     std::string currentName;
     int currentIndex = -1;
+    int loadCount = 0;
 };

@@ -45,6 +45,7 @@ TEST_P(BestiaryTest, EveryEnemyHurtsThePlayerAndCanBeKilled) {
     }
 }
 
+// A rush, a spin and a straight shot give warning by their wind-up alone; the others mark the ground where they land.
 TEST_P(BestiaryTest, EveryMoveOfEveryGraphLandsAndEveryAreaAttackIsAnnounced) {
     StartEmpty();
     for (const int kind : {2, 3, 4, 6, 7, 8, 9, 10}) {
@@ -60,7 +61,10 @@ TEST_P(BestiaryTest, EveryMoveOfEveryGraphLandsAndEveryAreaAttackIsAnnounced) {
             const auto [isHurt, warned] = AwaitHit();
             EXPECT_TRUE(isHurt);
             EXPECT_EQ(enemy->SC->cVitalPoint, enemy->SC->oVitalPoint) << "it hit itself";
-            if (move != std::string("Shot")) EXPECT_GT(warned, 0.7f);
+            if (List<std::string>{"Rush", "Spin", "Shot"}.Contains(move))
+                EXPECT_EQ(warned, 0);
+            else
+                EXPECT_GT(warned, 0.7f);
             ClearAway(enemy);
         }
     }

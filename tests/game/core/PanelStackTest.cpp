@@ -28,7 +28,8 @@ protected:
         Stack().BackStackUI();
         RunSeconds(0.5f);
     }
-    float TopOf(const std::string& name) { return canvas->FindNode(name)->Get<Widget>()->Bounds().corner.y; }
+    Rect BoundsOf(const std::string& name) { return canvas->FindNode(name)->Get<Widget>()->Bounds(); }
+    float TopOf(const std::string& name) { return BoundsOf(name).corner.y; }
     bool IsShown(const std::string& name) { return canvas->FindNode(name)->IsShown(); }
 
     Ref<Node> canvas;
@@ -41,6 +42,10 @@ TEST_F(PanelStackTest, PanelsMoveToTheSlotOfTheirDepthAndTheLastTakesTheBackdrop
     EXPECT_EQ(Stack().stackList.Count(), 2);
     EXPECT_EQ(TopOf("A"), 10);
     EXPECT_EQ(TopOf("B"), 30);
+    for (const char* name : {"A", "B"}) {
+        EXPECT_EQ(BoundsOf(name).corner.x, 22) << name;
+        EXPECT_EQ(BoundsOf(name).size.x, canvas->Get<Widget>()->Bounds().size.x - 44) << name;
+    }
     Back();
     EXPECT_FALSE(IsShown("A"));
     EXPECT_EQ(TopOf("B"), 10);

@@ -76,8 +76,11 @@ TEST_F(Calendar, ANewPlayerGetsBothRewardsForAWeek) {
     EXPECT_EQ(DB().GetInvenQty(Item::Catnip), 4);
 }
 
-TEST(TimeText, ShowsHoursOnlyWhenThereAreAny) {
-    for (const auto& [seconds, text] :
-         {std::pair{59, "00 : 59"}, {3599, "59 : 59"}, {3661, "01 : 01 : 01"}, {360000, "100 : 00 : 00"}})
+TEST(TimeText, ShowsHoursFromTheFirstWholeHour) {
+    for (const auto& [seconds, text] : {std::pair{59, "00 : 59"},
+                                        {3599, "59 : 59"},
+                                        {3600, "01 : 00 : 00"},
+                                        {3661, "01 : 01 : 01"},
+                                        {360000, "100 : 00 : 00"}})
         EXPECT_EQ(DBHelper::ConvertTimeToString(seconds), text);
 }

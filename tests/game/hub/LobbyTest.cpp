@@ -1,7 +1,14 @@
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/core/records/SO_Resources.h"
+#include "game/core/ui/UIStack.h"
+#include "game/core/ui/UIStackManager.h"
 #include "game/data/gateway/BackendManager.h"
+#include "game/hub/UIManager.h"
+#include "game/hub/items/Entity_Reward.h"
+#include "game/hub/items/UIProb.h"
 #include "game/hub/lobby/UIBOTTOM.h"
 #include "game/hub/ranking/Entity_Ranking.h"
 #include "game/hub/ranking/UIPopRanking.h"
@@ -29,6 +36,49 @@ TEST_F(LobbyTest, TheTutorialUnlocksMissionsWhenItsFirstStepIsDoneAndBattlesWhen
     EXPECT_EQ(unlocked(), "MISSION ");
     DB().SetMissionStatus(MissionGroup::Guide, DBHelper::GetMissionKey(GuideMission::Briefing), MissionState::Claimed);
     EXPECT_EQ(unlocked(), "MISSION BATTLE ");
+}
+
+// The menu's mark says whether there is anything to claim, as the missions screen found when it last looked.
+TEST_F(LobbyTest, ClosingTheMissionsPutsTheirMenuMarkBackToWhatTheScreenFound) {
+    DB().SetMissionStatus(MissionGroup::Daily, DBHelper::GetMissionKey(DailyMission::Training), MissionState::Complete);
+    LoadScene("__MAIN");
+    const Ref<Node> mark = SDB::UM->UIBottom->node->FindNode("MISSION/Mark");
+    UIStackManager& stack = *UIStackManager::Instance();
+    stack.AddStackUI(Scene::Root().FindNode("MissionMenu")->Get<UIStack>());
+    RunSeconds(0.5f);
+    SDB::UM->UIBottom->SetMarkButton("MISSION", false);
+    stack.BackStackUI();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(mark->IsShown());
+}
+
+TEST_F(LobbyTest, ATeamScreensCardsGrowToTheirHeightAsItOpensAndAgainNextTime) {
+    LoadScene("__MAIN");
+    const Ref<Node> screen = Scene::Root().FindNode("TeamCW");
+    const Ref<Node> cards = screen->FindNode("Sliding");
+    UIStackManager::Instance()->AddStackUI(screen->Get<UIStack>());
+    EXPECT_EQ(cards->LocalScale().y, 0);
+    RunSeconds(0.1f);
+    EXPECT_NEAR(cards->LocalScale().y, 0.5f, 0.1f);
+    screen->Hide();
+    EXPECT_EQ(cards->LocalScale().y, 1) << "closed while it grew";
+    screen->Show();
+    EXPECT_EQ(cards->LocalScale().y, 0);
+    RunSeconds(0.25f);
+    EXPECT_EQ(cards->LocalScale().y, 1);
+}
+
+TEST_F(LobbyTest, ATapOnAnyRewardRowTellsAboutItsItemEvenWhenTheRowIsEmpty) {
+    LoadScene("__MAIN");
+    const Ref<Node> info = SDB::UM->UI_Resources->node;
+    for (const bool isEmpty : {false, true}) {
+        const Ref<Entity_Reward> row = Template("RewardCell").Create(SDB::UM->node)->Get<Entity_Reward>();
+        row->SetEntity(Item::DataPiece, 3, 3, isEmpty);
+        row->ShowResourceInfo();
+        EXPECT_TRUE(info->IsShown()) << isEmpty;
+        EXPECT_EQ(TextAt(info, "About"), SDB::GetLang(DB().dicResources.At(Item::DataPiece)->Desc)) << isEmpty;
+        info->Hide();
+    }
 }
 
 TEST_F(LobbyTest, LowPowerStillHoldsAfterARestart) {

@@ -40,9 +40,10 @@ void SoundManager::OnCreate() {
     };
 }
 
+// Every load starts its music from the beginning, also a retry that loads the same scene again.
 void SoundManager::OnFrame() {
-    if (sceneOfMusic == Scene::CurrentName()) return;
-    sceneOfMusic = Scene::CurrentName();
+    if (loadOfMusic == Scene::LoadCount()) return;
+    loadOfMusic = Scene::LoadCount();
     CheckSceneBGM();
 }
 

@@ -31,5 +31,5 @@ private:
     void ApplySettings(bool isMusicOn, bool areEffectsOn);
 
     List<Ref<AudioSource>> arrAS;  // the music, the exclusive effect, then the pool
-    std::string sceneOfMusic;
+    int loadOfMusic = -1;          // the scene load whose music was started
 };

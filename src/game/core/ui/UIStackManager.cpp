@@ -132,7 +132,9 @@ void UIStackManager::MoveAll() {
 
 void UIStackManager::SetStackPosition(int position, float top, float bottom) {
     if (!stackList.HasIndex(position)) return;
-    Insets& margin = stackList[position]->Get<Widget>()->margin;  // the sides stay as the screen's style has them
+    constexpr float SideInset = 22;
+    Insets& margin = stackList[position]->Get<Widget>()->margin;
+    margin.left = margin.right = SideInset;
     margin.top = top;
     margin.bottom = bottom;
 }

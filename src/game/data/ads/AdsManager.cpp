@@ -50,7 +50,8 @@ void AdsManager::OnDestroy() {
 
 Task<> AdsManager::InitTime() {
     totalSec = co_await SDB::dbHelper->GetTotalSeconds();
-    if (totalSec >= 0) SDB::dbHelper->CheckToday();
+    // A failed read leaves the last server time that was read, and the check does nothing until there is one.
+    SDB::dbHelper->CheckToday();
     CountTime(AdKind::Credits);
     CountTime(AdKind::DrawKey);
 }

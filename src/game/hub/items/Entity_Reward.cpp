@@ -38,5 +38,5 @@ void Entity_Reward::SetEntity(int index, int value, int val, bool isEmpty) {
 
 void Entity_Reward::ShowResourceInfo() {
     Log::Debug("RE : {}", indexResource);
-    if (grade >= 0 && SDB::UM->UI_Resources) SDB::UM->UI_Resources->ShowResourcesInfo(indexResource);
+    if (SDB::UM && SDB::UM->UI_Resources) SDB::UM->UI_Resources->ShowResourcesInfo(indexResource);
 }

@@ -114,25 +114,30 @@ List<KVPair> UIItem::Stock() const {
     return stock;
 }
 
+// A choice that was made among the old slots goes with them. One from an earlier visit stays until a slot is chosen.
+void UIItem::ResetInvenSlot() {
+    if (!lastSelectedToggle) return;
+    lastSelectedToggle->SetOn(false);
+    lastSelectedToggle = {};
+    Select(NoItem);
+}
+
 void UIItem::SetInventory() {
-    // A choice that was made among the old slots goes with them; one from an earlier visit is taken up again.
-    const int kept = tr_Inven->Get<ToggleGroup>()->Current() ? NoItem : Selected();
-    tr_Inven->Get<ToggleGroup>()->SwitchAllOff();
+    ResetInvenSlot();
     for (Node* slot : tr_Inven->Children()) slot->Hide();
     tr_Inven->DestroyChildren();
-    Select(NoItem);
     listed = Stock();
     for (const KVPair stock : listed) {
         const Ref<Node> slot = inventorySlot.Create(tr_Inven);
         slot->Get<InventorySlot>()->SetItem(stock);
         slot->Get<Toggle>()->SetGroup(tr_Inven->Get<ToggleGroup>());
-        slot->Get<Toggle>()->SetOn(stock.key == kept);
     }
     Frame_Empty->SetShown(listed.empty());
     CALLBACK_RefreshItemDetail();
 }
 
 void UIItem::OnValueChangedInventorySlot(Toggle& slot) {
+    if (slot.IsOn()) lastSelectedToggle = Ref(&slot);
     Select(slot.IsOn() ? ToInt(slot.node->Name()) : NoItem);
     CALLBACK_RefreshItemDetail();
 }
@@ -170,7 +175,7 @@ void UIItem::CheckUsableItem() {
 void UIItem::UseItem() {
     UIManager& screens = *SDB::UM;
     const int index = Selected();
-    if (IsAgentPiece(index)) return screens.UI_PopDisassemble->ShowPopDisassemble(index);
+    if (IsAgentPiece(index)) return screens.UI_PopDisassemble->ShowPopDisassemble(index, *this);
     if (IsEquipmentVoucher(index)) return uiEquipVoucherPanel->ShowEquipVoucherPanel(index - Item::EquipmentVoucher);
     switch (index) {
         case Item::Energy: screens.UITop->CheckEnergyItem(); break;

@@ -27,6 +27,9 @@ class UIItem : public Component {
 public:
     static void Describe(Schema<UIItem>& schema);
 
+    // Lists the current tab anew.
+    void SetInventory();
+
 private:
     void OnShow() override;
     void OnHide() override;
@@ -34,7 +37,7 @@ private:
     void TabControl(Toggle& tab);
     // Of the current tab, the highest index first.
     List<KVPair> Stock() const;
-    void SetInventory();
+    void ResetInvenSlot();
     void OnValueChangedInventorySlot(Toggle& slot);
 
     // -1 for none.
@@ -62,6 +65,7 @@ private:
     Ref<Image> img_ItemIcon;
     Picture default_ItemIcon;
     Ref<Button> button_Minus, button_Plus, button_Use, button_Info, button_Sell;
+    Ref<Toggle> lastSelectedToggle;
 
     int currentIndexSort = 0;
     List<KVPair> listed;

@@ -7,6 +7,7 @@
 #include "game/core/ui/Labels.h"
 #include "game/core/ui/StackPanel.h"
 #include "game/data/facade/DBHelper.h"
+#include "game/hub/items/UIItem.h"
 #include "game/shop/store/Goods.h"
 
 REGISTER_CLASS(UIPopDisassemble);
@@ -22,9 +23,10 @@ void UIPopDisassemble::Describe(Schema<UIPopDisassemble>& schema) {
         .Operation("OnApplay", &UIPopDisassemble::OnApplay);
 }
 
-void UIPopDisassemble::ShowPopDisassemble(int index) {
+void UIPopDisassemble::ShowPopDisassemble(int index, UIItem& screen) {
     constexpr int AfterAgentPieces = Item::AgentPiece + Item::AgentPieceRange;
     node->Show();
+    uiItem = Ref(&screen);
     itemIndex = index;
     resultItemIndex = index < AfterAgentPieces ? Item::DataPiece : Item::Catnip;
     exRate = SDB::dbHelper->dicResources.At(index)->Piece_Disassemble;
@@ -61,6 +63,9 @@ Task<> UIPopDisassemble::OnApplay() {
         Goods::Grant({resultItemIndex, qty * exRate});
         return Goods::Pay({itemIndex, qty});
     });
+    // Unsaved, the panel stays open behind the pop-up that offers to send the save again.
     if (traded == DBHelper::Traded::Unsaved) SDB::SP->AddSPanel(SDB::GetLang("NOTI_NETWORK_ERROR"));
-    if (traded != DBHelper::Traded::No) OnClose();
+    if (traded != DBHelper::Traded::Saved) co_return;
+    if (uiItem) uiItem->SetInventory();
+    OnClose();
 }

@@ -4,13 +4,15 @@
 
 class Image;
 class Text;
+class UIItem;
 
 // Breaks an agent's shards down into data pieces.
 class UIPopDisassemble : public Component {
 public:
     static void Describe(Schema<UIPopDisassemble>& schema);
 
-    void ShowPopDisassemble(int index);
+    // The screen is listed anew once the pieces are broken down.
+    void ShowPopDisassemble(int index, UIItem& screen);
 
 private:
     int InStock() const;
@@ -23,6 +25,7 @@ private:
 
     Ref<Image> Img_InvenIcon, Img_ResultIcon;
     Ref<Text> text_InvenQty, text_ResultQty;
+    Ref<UIItem> uiItem;
 
     int itemIndex = 0;
     int resultItemIndex = 0;

@@ -34,7 +34,7 @@ Task<> VoucherPanel::UseVoucher() {
         GrantChoice(tables);
         return Goods::Pay({Voucher(), 1});
     });
-    if (traded != DBHelper::Traded::No) node->Hide();
+    if (traded == DBHelper::Traded::Saved) node->Hide();  // unsaved, it stays behind the pop-up that sends it again
 }
 
 // ---- Equipment

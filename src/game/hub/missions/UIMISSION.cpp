@@ -137,6 +137,11 @@ void UIMISSION::SetMissionCells() {
     B_GetAll->SetInteractable(currentIndexSort == MissionGroup::Achievement && !claimable.empty());
 }
 
+// What was found here holds over marks that others lit while the screen was open.
+void UIMISSION::OnHide() {
+    if (SDB::UM && SDB::UM->UIBottom) SDB::UM->UIBottom->SetMarkButton("MISSION", isMissionMark);
+}
+
 void UIMISSION::InstantiateCellMission(const Mission& mission) {
     const Ref<Node> cell = cell_Mission.Create(tr_MissionList->node);
     cell->SetName(DBHelper::GetMissionKey(mission.index));
@@ -145,7 +150,7 @@ void UIMISSION::InstantiateCellMission(const Mission& mission) {
 
 void UIMISSION::CheckMissionTab() {
     DBHelper& db = *SDB::dbHelper;
-    bool isMissionMark = false;
+    isMissionMark = false;
     for (int tab = 0; tab < missionTabMarkList.Count(); ++tab) {
         const bool hasReward = db.CheckCompMissionTab(tab) ||
                                (tab == MissionGroup::Guide && db.CheckCompGuideTab(MissionGroup::HardGuide));

@@ -26,6 +26,7 @@ public:
 private:
     void OnStart() override;
     void OnShow() override;
+    void OnHide() override;
 
     int CurrentGroup() const;
     void SetMission();
@@ -52,5 +53,6 @@ private:
     int currentIndexSort = -1;  // the tab
     int indexMode = 0;
     List<int> missionCompletedList;  // the tab's claimable missions
+    bool isMissionMark = false;      // some tab has a mission to claim
     bool isClaimAll = false;
 };

@@ -1,7 +1,7 @@
 #include "game/hub/team/StageTeamControl.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/facade/DBHelper.h"
@@ -17,6 +17,7 @@ void StageTeamControl::Describe(Schema<StageTeamControl>& schema) {
     using S = StageTeamControl;
     schema.Extends<UI>()
         .Field("stageKey", &S::stageKey)
+        .Field("rectList", &S::rectList)
         .Field("bgList", &S::bgList)
         .Field("B_StartList", &S::B_StartList)
         .Field("cardList", &S::cardList)
@@ -42,13 +43,34 @@ const List<int>& StageTeamControl::WeekMaps() const {
     return SDB::dbHelper->chartWeekMapList[SDB::dbHelper->GetModifiedWeekIndex(stageKey)];
 }
 
-void StageTeamControl::OnShow() {
-    CheckWeekMap();
-    anim->SetTrigger("SHOW");
+void StageTeamControl::OnCreate() {
+    fullScale = rectList->LocalScale();
 }
 
+void StageTeamControl::OnShow() {
+    CheckWeekMap();
+    RestartRoutine("R_Animation", R_Animation());
+}
+
+// A screen closed while its frame grows opens at its full height the next time.
 void StageTeamControl::OnHide() {
+    rectList->SetLocalScale(fullScale);
     if (agentSelectPanel) agentSelectPanel->node->Hide();
+}
+
+// The frame grows in height from nothing, a step at a time.
+Routine StageTeamControl::R_Animation() {
+    const auto setHeight = [this](float part) {
+        rectList->SetLocalScale({fullScale.x, part * fullScale.y, fullScale.z});
+    };
+    setHeight(0);
+    for (float left = GrowSeconds;;) {
+        co_await NextStep();
+        left -= Time::Step();
+        if (left <= 0) break;
+        setHeight(1 - left / GrowSeconds);
+    }
+    setHeight(1);
 }
 
 // A run needs the player's rank to score against, so nothing starts until that has come.
@@ -72,8 +94,7 @@ void StageTeamControl::RefreshUI() {
     ShowRank();
     for (int slot = 0; slot < WeekMaps().Count(); ++slot) {
         const int map = WeekMaps()[slot];
-        const int best = BestSeconds(slot);
-        textTimeList[map]->SetText(best > 0 ? DBHelper::ConvertTimeToString(best) : "-");  // no run yet this week
+        textTimeList[map]->SetText(DBHelper::ConvertTimeToString(BestSeconds(slot)));
         selectedProfileList[map]->SetPicture(AgentSelectPanel::ProfileOf(AgentOn(slot)));
         profileList[slot]->SetPicture(
             AgentSelectPanel::ProfileOf(SDB::dbHelper->GetWeekRankingBestAgent(stageKey, slot)));

@@ -37,9 +37,16 @@ protected:
     List<Ref<Button>> B_StartList;
 
 private:
+    static constexpr float GrowSeconds = 0.2f;
+
+    void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
+    Routine R_Animation();
     void ShowRank();
+
+    Ref<Node> rectList;  // the frame that grows as the screen opens
+    Vec3 fullScale{1};
 
     // By map.
     List<Ref<Node>> cardList;

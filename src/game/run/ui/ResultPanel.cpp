@@ -44,7 +44,7 @@ bool ShowProgress(const Progress& progress, Text& level, Text& gain, Text& perce
     const bool isPaid = SDB::GM->IsRewardPaid();
     const int unpaid = isClear && !isPaid ? progress.gain : 0;
     level.SetText(LevelLabel(progress.level));
-    gain.SetText(fmt::format("EXP + {}", isClear ? progress.gain : 0));  // a failed run pays nothing, and says so
+    gain.SetText(isClear ? fmt::format("EXP + {}", progress.gain) : "EXP");
     percent.SetText(fmt::format("{}%", 100LL * progress.experience / progress.required));
     bar.SetValue(static_cast<float>(progress.experience + unpaid) / static_cast<float>(progress.required));
     if (!isClear || progress.gain <= 0) return false;

@@ -53,7 +53,8 @@ void WaveResultPanel::HideWaveResult() {
 void WaveResultPanel::SetWaveList() {
     if (SDB::GM->currentPlayer->FC->isAuto) {
         anim_Counter->SetTrigger("COUNT");
-        StartRoutine(R_CountDown());
+        CallRepeating("CountDown", 1, 1, [this] { CountDown(); });
+        CountDown();
     } else {
         text_CountDown->SetText("NEXT\r\nWAVE");
     }
@@ -63,12 +64,16 @@ void WaveResultPanel::SetWaveList() {
     C_Reward->SetRewards(SDB::GM->LM->dicReward);
 }
 
-Routine WaveResultPanel::R_CountDown() {
-    for (int count = CountDownSeconds; count > 0; --count) {
+// The count is kept when the panel closes before it runs out, and the next panel counts on from there.
+void WaveResultPanel::CountDown() {
+    if (count > 0) {
         text_CountDown->SetText(ToText(count));
-        co_await Seconds(1);
+        --count;
+        return;
     }
+    CancelCall("CountDown");
     text_CountDown->SetText("0");
+    count = CountDownSeconds;
     if (B_Go->IsInteractable()) OnGo();
 }
 

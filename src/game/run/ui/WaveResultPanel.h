@@ -24,11 +24,12 @@ private:
     void OnHide() override { CancelAllCalls(); }
 
     void SetWaveList();
-    Routine R_CountDown();
+    void CountDown();
     void SetButtonsUsable(bool isUsable);
 
     Ref<Animator> anim, anim_Counter;
     Ref<Text> text_CountDown, text_Energy, text_EnergyCost, text_Wave;
     Ref<RewardStrip> C_Reward;
     Ref<Button> B_Stop, B_Go;
+    int count = CountDownSeconds;
 };
