@@ -113,6 +113,10 @@ bool Text::IsOverflowing() {
     return Fit().isCut && !mayBeCut;
 }
 
+bool Text::IsSplit() {
+    return !mayBeCut && std::ranges::any_of(Fit().lines, &Paragraph::Line::isSplit);
+}
+
 std::string Text::MissingCharacters() {
     std::u32string missing;
     for (const Paragraph::Letter& letter : CurrentParagraph().Letters())

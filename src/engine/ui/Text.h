@@ -25,6 +25,8 @@ public:
 
     // For checks: whether the text is cut short though it may not be, and the characters that no font has.
     bool IsOverflowing();
+    // Whether a word or a count is broken across lines, as happens only where nothing else fits.
+    bool IsSplit();
     std::string MissingCharacters();
 
 private:

@@ -62,6 +62,15 @@ TEST_F(LayoutTest, TextWrapsThenShrinksAndOnlyThenOverflows) {
     EXPECT_FALSE(At<Text>("Allowed").IsOverflowing());
 }
 
+TEST_F(LayoutTest, TextSplitsACountOnlyWhenItFitsNoOtherWay) {
+    Build(
+        R"(<text name="Roomy" size="200 40" text="Shard 1 / 2"/><text name="Tight" size="60 60" text="abcdefg 1 / 2"/>)");
+    At("Roomy").Bounds();  // lays the canvas out
+    EXPECT_FALSE(At<Text>("Roomy").IsSplit());
+    EXPECT_FALSE(At<Text>("Tight").IsOverflowing());
+    EXPECT_TRUE(At<Text>("Tight").IsSplit());
+}
+
 TEST_F(LayoutTest, KeyedTextFollowsTheLanguageAndOnlyItReadsMarkup) {
     Build(
         R"(<text name="Keyed" key="HI" text="fallback"/><text name="Plain" text="ab"/><text name="Typed" text="[color=#f00]ab[/color]"/>)");
@@ -76,13 +85,14 @@ TEST_F(LayoutTest, FallsBackToOtherFacesAndNamesWhatNoneHas) {
     EXPECT_EQ(At<Text>("X").MissingCharacters(), "ภ");
 }
 
-// The lines of a text, each followed by a bar.
-std::string LinesOf(const std::string& text, float width, bool isEven = false) {
+// The lines of a text, each followed by a bar, or by a slash where it is split.
+std::string LinesOf(const std::string& text, float width, bool isEven = false, bool splitsWords = false) {
     const Paragraph paragraph(text, Font::Named("japanese"), 0, false);
     std::u32string joined;
-    for (const Paragraph::Line& line : isEven ? paragraph.BreakEvenly(width, false) : paragraph.Break(width, false)) {
+    for (const Paragraph::Line& line :
+         isEven ? paragraph.BreakEvenly(width, splitsWords) : paragraph.Break(width, splitsWords)) {
         for (const Paragraph::Letter& letter : paragraph.Letters(line)) joined += letter.code;
-        joined += '|';
+        joined += line.isSplit ? '/' : '|';
     }
     return Utf8::Encode(joined);
 }
@@ -96,6 +106,27 @@ TEST(Paragraph, BreaksBetweenWordsAndIdeographsButNotBeforeClosingPunctuation) {
     // Between phrases, where a kana ending meets the next stem, unless the line would be left too short.
     EXPECT_EQ(LinesOf("装備とスキルを強化しましょう。", 9), "装備とスキルを|強化しましょう。|");
     EXPECT_EQ(LinesOf("を強化しましょう", 5), "を強化しま|しょう|");
+}
+
+TEST(Paragraph, KeepsCountsAndKatakanaWordsWholeUnlessNothingElseFits) {
+    const struct {
+        const char* text;
+        float width;
+        const char* whole;  // as broken when words are kept whole
+        const char* split;  // and when they may be split
+    } cases[] = {
+        {"Watch an advert ( 1 / 1 ) DONE", 11, "Watch an advert ( 1 / 1 )|DONE|", "Watch an advert ( 1 / 1 )|DONE|"},
+        {"Edwin Shard X 5", 6, "Edwin|Shard X 5|", "Edwin|Shard X 5|"},
+        {"Resonance 3", 5, "Resonance 3|", "Resonance/3|"},
+        {"Clear stage 0 - 2 today", 7, "Clear|stage 0 - 2|today|", "Clear|stage 0 - 2|today|"},
+        {"チームトラック", 5, "チームトラック|", "チームト/ラック|"},
+        {"エージェントを強化", 7, "エージェントを|強化|", "エージェントを|強化|"},
+        {"残り1 / 5回", 4, "残り|1 / 5回|", "残り|1 / 5回|"},
+    };
+    for (const auto& [text, width, whole, split] : cases) {
+        EXPECT_EQ(LinesOf(text, width), whole) << text;
+        EXPECT_EQ(LinesOf(text, width, false, true), split) << text;
+    }
 }
 
 TEST(Paragraph, EvenLinesKeepTheirCountAndLeaveNoWordAlone) {

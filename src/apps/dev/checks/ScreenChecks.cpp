@@ -22,6 +22,8 @@ void CheckShownTexts(const Node& root) {
             auto* text = dynamic_cast<Text*>(widget);
             if (text && text->IsOverflowing())
                 Log::Error("{}: \"{}\" does not fit its box", text->node->Path(), text->GetText());
+            else if (text && text->IsSplit())
+                Log::Error("{}: \"{}\" breaks inside a word or a count", text->node->Path(), text->GetText());
             if (text && !text->MissingCharacters().empty())
                 Log::Error("{}: no font has \"{}\"", text->node->Path(), text->MissingCharacters());
         }
@@ -92,7 +94,10 @@ void CheckFilledText(const Node& scene, const FilledText& filled, const Language
         if (!std::regex_match(key, keys)) continue;
         widget->SetText(text);
         widget->Bounds();  // lays the screen out for this text
-        if (widget->IsOverflowing()) Log::Error("{}: \"{}\" does not fit its box", widget->node->Path(), text);
+        if (widget->IsOverflowing())
+            Log::Error("{}: \"{}\" does not fit its box", widget->node->Path(), text);
+        else if (widget->IsSplit())
+            Log::Error("{}: \"{}\" breaks inside a word or a count", widget->node->Path(), text);
     }
     widget->SetText("");
     for (const Ref<Node>& node : opened) node->Hide();
@@ -139,7 +144,7 @@ void CheckControlSounds(const Node& scene) {
             Log::Error("{}: the control makes no sound when it is tapped", control->node->Path());
 }
 
-const Check screens("screens", "Every button does something and clicks, and every text fits in every language.",
+const Check screens("screens", "Every button does something and clicks, and every text fits whole in every language.",
                     [](Playthrough& play) {
                         for (const auto& [name, element] : NodeLibrary::Get().Scenes()) {
                             play.Launch();

@@ -47,6 +47,19 @@ void CheckPluralForms(const Language& language) {
     }
 }
 
+// Words that blanks set apart: Latin, Greek and Cyrillic letters. A Korean, Japanese or Chinese counter follows its
+// number directly.
+bool IsSpacedLetter(char32_t code) {
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || (code >= 0xC0 && code <= 0x52F);
+}
+
+// Code joins some texts to a name or a number ("Resonance " and a level), and a blank at the end keeps them apart.
+bool LacksBlankAtEnd(const std::string& text, const std::string& english) {
+    const std::u32string codes = Utf8::Decode(text);
+    return !codes.empty() && ((english.starts_with(' ') && IsSpacedLetter(codes.front())) ||
+                              (english.ends_with(' ') && IsSpacedLetter(codes.back())));
+}
+
 void CheckAgainstEnglish(const Language& language) {
     const LanguageFile::Texts& english = Language::English().Texts();
     for (const auto& [key, text] : english)
@@ -61,6 +74,8 @@ void CheckAgainstEnglish(const Language& language) {
         if (text.empty()) Log::Error("{}: {} is empty", language.id, key);
         if (MarksOf(text) != MarksOf(source->second))
             Log::Error("{}: {} differs from English in its placeholders or markup", language.id, key);
+        if (LacksBlankAtEnd(text, source->second))
+            Log::Error("{}: {} lacks a blank that English has at its start or end", language.id, key);
         // The skill grid cuts a perk's title at its colon.
         if (key.starts_with("SKILL_") && source->second.find(':') != std::string::npos &&
             text.find(':') == std::string::npos)

@@ -16,6 +16,9 @@ constexpr std::u32string_view ColorStart = U"[color=", ColorEnd = U"[/color]";
 constexpr std::u32string_view NeverStartLine =
     U"、。，．！？：；）」』】〉》”・ー…⋯〜～ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)]%";
 constexpr std::u32string_view NeverEndLine = U"（「『【〈《“([";
+// A count reads as one: "1 / 5", "( 1 / 1 )", "LV. 3", "Shard X 2", "0 - 2".
+constexpr std::u32string_view TimesSigns[] = {U"X", U"x", U"×"};
+constexpr std::u32string_view Joiners = U"([{（「/-–~～+";
 constexpr float Tolerance = 0.001f;
 constexpr float PhraseShare = 0.5f;  // of the width, that a line broken between phrases fills at least
 constexpr int EvenSteps = 12;        // halvings of the width: a 1/4096 share of it is close enough
@@ -33,6 +36,24 @@ bool IsKana(char32_t code) {
 // Katakana, with its long-vowel mark, and the ideographs.
 bool IsStem(char32_t code) {
     return (code >= 0x30A1 && code <= 0x30FA) || code == 0x30FC || (code >= 0x3400 && code <= 0x9FFF);
+}
+
+bool IsKatakana(char32_t code) {
+    return (code >= 0x30A1 && code <= 0x30FA) || code == 0x30FC;
+}
+
+// Digits, signs and punctuation are not letters.
+bool IsLetter(char32_t code) {
+    if (code < 0x80) return (code | 0x20) >= 'a' && (code | 0x20) <= 'z';
+    return code > 0xBF && code != 0xD7 && code != 0xF7 && !(code >= 0x2000 && code <= 0x2BFF) &&
+           !(code >= 0x3000 && code <= 0x303F) && !(code >= 0xFF01 && code <= 0xFF20) &&
+           !(code >= 0xFF3B && code <= 0xFF40) && !(code >= 0xFF5B && code <= 0xFF65);
+}
+
+// A number, a sign, or a bracket or slash of a count.
+bool IsFigure(std::u32string_view word) {
+    return !word.empty() &&
+           (std::ranges::find(TimesSigns, word) != std::end(TimesSigns) || std::ranges::none_of(word, IsLetter));
 }
 
 // A number keeps the counter that follows it ("1回", "5セクター"), and a stem its kana ending ("カウンターを").
@@ -76,6 +97,8 @@ Paragraph::Paragraph(std::string_view text, const Font& font, float spacing, boo
         if (code >= ' ' || code == '\n')
             letters.push_back({code, code == '\n' ? 0 : font.Advance(code) + spacing, color});
     }
+    seams.assign(letters.size(), Seam::Closed);
+    for (size_t index = 1; index < letters.size(); ++index) seams[index] = SeamBefore(index);
     for (const Line& line : Break(std::numeric_limits<float>::infinity(), false))
         unbrokenWidth = std::max(unbrokenWidth, line.width);
 }
@@ -85,7 +108,8 @@ std::vector<Paragraph::Line> Paragraph::Break(float width, bool splitsWords) con
     size_t first = 0;
     do {
         const size_t end = LineEnd(first, width, splitsWords);
-        lines.push_back(Trimmed(first, end));
+        const bool isSplit = end < letters.size() && letters[end - 1].code != '\n' && seams[end] != Seam::Open;
+        lines.push_back(Trimmed(first, end, isSplit));
         first = end;
     } while (first < letters.size());
     return lines;
@@ -112,31 +136,55 @@ std::vector<Paragraph::Line> Paragraph::BreakEvenly(float width, bool splitsWord
     return lines;
 }
 
+// A katakana word is kept whole where it can be, and so is a count, with the blanks in it and around it.
+Paragraph::Seam Paragraph::SeamBefore(size_t index) const {
+    const char32_t before = letters[index - 1].code, after = letters[index].code;
+    if (!MayBreakBetween(before, after)) return Seam::Closed;
+    if (IsKatakana(before) && IsKatakana(after)) return Seam::Avoided;
+    if (before != ' ') return Seam::Open;
+    const auto isBlank = [&](size_t at) { return letters[at].code == ' ' || letters[at].code == '\n'; };
+    const auto word = [&](size_t start, size_t end) {
+        std::u32string codes;
+        for (size_t at = start; at < end; ++at) codes += letters[at].code;
+        return codes;
+    };
+    size_t nextEnd = index, lastEnd = index, lastStart;
+    while (nextEnd < letters.size() && !isBlank(nextEnd)) ++nextEnd;
+    while (lastEnd > 0 && letters[lastEnd - 1].code == ' ') --lastEnd;
+    for (lastStart = lastEnd; lastStart > 0 && !isBlank(lastStart - 1);) --lastStart;
+    const std::u32string next = word(index, nextEnd), last = word(lastStart, lastEnd);
+    const bool isCount = IsFigure(next) || (IsFigure(last) && Joiners.find(last.back()) != std::u32string_view::npos);
+    return isCount ? Seam::Avoided : Seam::Open;
+}
+
 size_t Paragraph::LineEnd(size_t first, float width, bool splitsWords) const {
-    size_t lastBreak = first, lastPhrase = first;
+    size_t lastBreak = first, lastAvoided = first, lastPhrase = first;
     float used = 0, usedAtPhrase = 0;
     for (size_t index = first; index < letters.size(); ++index) {
         const Letter& letter = letters[index];
         if (letter.code == '\n') return index + 1;
-        if (index > first && MayBreakBetween(letters[index - 1].code, letter.code)) {
+        if (index > first && seams[index] == Seam::Open) {
             lastBreak = index;
             if (EndsPhrase(letters[index - 1].code, letter.code))
                 std::tie(lastPhrase, usedAtPhrase) = std::pair(index, used);
+        } else if (index > first && seams[index] == Seam::Avoided) {
+            lastAvoided = index;
         }
         used += letter.advance;
         if (used <= width + Tolerance || letter.code == ' ') continue;
         if (lastPhrase > first && usedAtPhrase >= width * PhraseShare) return lastPhrase;
         if (lastBreak > first) return lastBreak;
+        if (splitsWords && lastAvoided > first) return lastAvoided;
         if (splitsWords && index > first) return index;
     }
     return letters.size();
 }
 
 // A line that was broken leaves its last blanks behind; the end of the text keeps them, since it may be typed on.
-Paragraph::Line Paragraph::Trimmed(size_t first, size_t end) const {
+Paragraph::Line Paragraph::Trimmed(size_t first, size_t end, bool isSplit) const {
     const bool isLast = end == letters.size();
     while (end > first && (letters[end - 1].code == '\n' || (letters[end - 1].code == ' ' && !isLast))) --end;
-    Line line{first, end - first, 0};
+    Line line{first, end - first, 0, isSplit};
     for (const Letter& letter : Letters(line)) line.width += letter.advance;
     return line;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -23,6 +24,7 @@ public:
     struct Line {
         size_t first, count;
         float width;
+        bool isSplit = false;  // ends inside a word, a count or a katakana word, for want of a better place
     };
 
     Paragraph() = default;
@@ -30,7 +32,8 @@ public:
     Paragraph(std::string_view text, const Font& font, float spacing, bool hasMarkup);
 
     // Breaks at line feeds, and where a line would be wider than `width`: between words, or between ideographs. A word
-    // too long for a line of its own is split only if `splitsWords`.
+    // too long for a line of its own is split only if `splitsWords`; so are a katakana word and a count with what it
+    // counts ("1 / 5", "LV. 3", "Shard X 2"), whose blanks then go before the letters.
     std::vector<Line> Break(float width, bool splitsWords) const;
     // The same number of lines as Break, in the narrowest width that keeps it, so that no line is left with a word or
     // two of its own.
@@ -42,10 +45,15 @@ public:
     float UnbrokenWidth() const { return unbrokenWidth; }
 
 private:
+    // Whether a line may begin at a letter.
+    enum class Seam : uint8_t { Closed, Avoided, Open };
+
+    Seam SeamBefore(size_t index) const;
     size_t LineEnd(size_t first, float width, bool splitsWords) const;
-    Line Trimmed(size_t first, size_t end) const;
+    Line Trimmed(size_t first, size_t end, bool isSplit) const;
 
     const Font* font = nullptr;
     std::vector<Letter> letters;
+    std::vector<Seam> seams;  // one to a letter
     float unbrokenWidth = 0;
 };

@@ -161,8 +161,9 @@ void UICOMBAT::RefeshWaveText() {
     cWave->node->Show();
 }
 
+// As the rankings write it: the language's text holds any blank that it wants between ("5F", "5 эт.", "5.º").
 void UICOMBAT::ShowFloorText(int floor) {
-    cWave->SetText(fmt::format("{} {}", floor, SDB::GetLangWithUIText("FLOOR", cWave)));
+    cWave->SetText(ToText(floor) + SDB::GetLangWithUIText("FLOOR", cWave));
     cWave->node->Show();
 }
 
