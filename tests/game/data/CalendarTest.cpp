@@ -67,6 +67,17 @@ TEST_F(Calendar, TheWeeksResetIsSavedAfterARetry) {
     EXPECT_EQ(DB().PPLoadTeamTrackAgent(2), Agent::ARI);
 }
 
+TEST_F(Calendar, TheFirstDayStartsItsWeekSoThatTheNextDayKeepsItsRecords) {
+    VisitAt(StartTime);
+    DB().SetWeekRankingBestScore("CW", 0, 77);
+    DB().SetMissionQty(MissionGroup::Achievement, Achievement::WheelClears, 2);
+    Await(DB().SaveOrReport({Table::WEEKRANKING, Table::MISSION2}));
+    EXPECT_FALSE(VisitAt(StartTime.AddDays(1)));
+    Restart();
+    EXPECT_EQ(DB().GetWeekRankingBestScore("CW", 0), 77);
+    EXPECT_EQ(DB().GetMissionQty(MissionGroup::Achievement, Achievement::WheelClears), 2);
+}
+
 TEST_F(Calendar, ANewPlayerGetsBothRewardsForAWeek) {
     DB().chart7DaysList = {{Item::Coin, 1}, {Item::Coin, 20}, {}, {}, {}, {}, {Item::Coin, 300}};
     DB().chartNewUserList.assign(7, {Item::Catnip, 4});
