@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "game/core/Platform.h"
 #include "game/support/SignedInTest.h"
 
 class Calendar : public SignedInTest {
@@ -76,6 +77,15 @@ TEST_F(Calendar, TheFirstDayStartsItsWeekSoThatTheNextDayKeepsItsRecords) {
     Restart();
     EXPECT_EQ(DB().GetWeekRankingBestScore("CW", 0), 77);
     EXPECT_EQ(DB().GetMissionQty(MissionGroup::Achievement, Achievement::WheelClears), 2);
+}
+
+TEST_F(Calendar, ANewDayDrawsANewCatnipStoreWithoutCountingARefresh) {
+    VisitAt(StartTime);
+    DB().InitCatnipStoreList();
+    VisitAt(StartTime.AddDays(1));
+    EXPECT_FALSE(Platform::Get().preferences.Has(DBHelper::GetCatnipStoreKey(0)));
+    Restart();
+    EXPECT_EQ(DB().GetMissionQty(MissionGroup::Daily, DailyMission::CatnipRefresh), 0);
 }
 
 TEST_F(Calendar, ANewPlayerGetsBothRewardsForAWeek) {

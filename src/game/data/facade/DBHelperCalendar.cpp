@@ -73,7 +73,7 @@ bool DBHelper::CheckToday() {
     SetStackMissionCompleted(MissionGroup::Achievement, Achievement::LoginDays, 1);
     ClaimSubscriptionReward();
     TR_TodayTableSync0();
-    if (!isFirstDay) ResetCatnipStore();
+    if (!isFirstDay) ClearCatnipStore();
 
     delegateRefreshUI.Fire();
     Log::Debug("{} DAY - FALSE", isFirstDay ? "FIRST" : "NEXT");
