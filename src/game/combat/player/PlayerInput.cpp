@@ -43,15 +43,16 @@ void Player::OnFrame() {
 
 bool Player::CheckInputStatus() {
     if (Time::Scale() == 0) return true;
-    if (!FC->isActive) {
+    // A dead agent is no longer active, and still turns towards the blow that killed it.
+    if (FC->isDeath) {
+        anim->speed = 1;
+        StopAction();
+        DamagedAction();
+    } else if (!FC->isActive) {
         StopAction();
         ResetPosition();
     } else if (FC->isAuto) {
         return true;
-    } else if (FC->isDeath) {
-        anim->speed = 1;
-        StopAction();
-        DamagedAction();
     } else if (FC->isAttacking) {
         CheckInputComboAttack();
     } else if (FC->isStun) {
