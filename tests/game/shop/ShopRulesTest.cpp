@@ -1,9 +1,11 @@
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/core/records/SO_Equipment.h"
 #include "game/hub/items/UIProb.h"
 #include "game/hub/items/VoucherPanels.h"
 #include "game/shop/offers/DaysPanel.h"
 #include "game/shop/offers/Entity_Package.h"
+#include "game/shop/store/Goods.h"
 #include "game/support/SignedInTest.h"
 
 namespace {
@@ -51,6 +53,15 @@ TEST_F(AttendanceTest, ADayThatTheChartLacksIsBlank) {
     gifts->Get<DaysPanel>()->ShowDaysPanel();
     EXPECT_EQ(gifts->FindNode("Days/1/Qty")->Get<Text>()->GetText(), " X 5");
     EXPECT_EQ(gifts->FindNode("Days/2/Qty")->Get<Text>()->GetText(), "");
+}
+
+using DrawTest = SignedInTest;
+
+TEST_F(DrawTest, TellsOfTheCoinsAndCreditsThatItBrings) {
+    Goods::GrantDrawn({{Item::Coin, 5}, {Item::Credit, 3}, {1000, 2}});
+    RunSeconds(1.2f);
+    EXPECT_EQ(Scene::Root().FindNode("Notices")->ChildCount(), 2);
+    EXPECT_EQ((List<int>{DB().GetCoin(), DB().GetCredit(), DB().GetInvenQty(1000)}), (List<int>{5, 3, 2}));
 }
 
 }  // namespace

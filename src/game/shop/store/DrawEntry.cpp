@@ -86,7 +86,7 @@ Task<bool> DrawEntry::Draw(int count, std::function<bool(Tables&)> pay) {
             if (!pay(tables)) return false;
             re_CodexList = *drawn;
             if (opensPanel) SDB::UM->codexPanel->ShowCodexPanel(this);
-            for (const KVPair goods : re_CodexList) Goods::Grant(goods, false);
+            Goods::GrantDrawn(re_CodexList);
             return true;
         });
     } else {

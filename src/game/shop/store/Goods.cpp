@@ -31,4 +31,8 @@ void Grant(KVPair goods, bool isNoti) {
     SDB::dbHelper->UpdateResource(goods.key, goods.value, isNoti);
 }
 
+void GrantDrawn(const List<KVPair>& drawn) {
+    for (const KVPair goods : drawn) Grant(goods, goods.key == Item::Coin || goods.key == Item::Credit);
+}
+
 }  // namespace Goods

@@ -19,5 +19,7 @@ void Confirm(std::function<void()> buy);
 // Charges in memory. When the player is short it says so, and answers false.
 bool Pay(KVPair price);
 void Grant(KVPair goods, bool isNoti = true);
+// What a draw brought. Its panel shows the items, so only coins and credits are told as they come.
+void GrantDrawn(const List<KVPair>& drawn);
 
 }  // namespace Goods
