@@ -10,7 +10,7 @@ TEST_F(LoadingTest, AHeldLoadCountsAsCompleteWhenBuiltAndShowsItsShareAsItStands
     const Ref<Node> screen = Make(R"(<canvas><slider name="Bar"/><text name="Percent"/></canvas>)");
     Slider& slider = *screen->FindNode("Bar")->Get<Slider>();
     Text& text = *screen->FindNode("Percent")->Get<Text>();
-    const auto load = Scene::LoadHeld("TwoParts");
+    const auto load = Scene::LoadHeld("Pair");
     List<std::string> shown;
     for (int frame = 0; frame < 5 && !ShowLoadProgress(*load, slider, text); ++frame) {
         shown.push_back(text.GetText());
