@@ -15,7 +15,11 @@ int IndexOf(const XmlElement& scene) {
 }  // namespace
 
 float SceneLoad::Progress() const {
-    return static_cast<float>(builtCount + 1) / static_cast<float>(plan->children.Count() + 1);
+    return Built * (static_cast<float>(builtCount + 1) / static_cast<float>(plan->children.Count() + 1));
+}
+
+bool SceneLoad::IsReady() const {
+    return builtCount == plan->children.Count();
 }
 
 Scene::Scene() : root(new Node("", nullptr, 0)) {

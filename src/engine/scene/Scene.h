@@ -9,9 +9,12 @@
 // has been released.
 class SceneLoad {
 public:
-    // From 0 to 1.
+    // A held load stops at this progress once it is built, and counts as complete.
+    static constexpr float Built = 0.9f;
+
+    // From 0 to `Built`.
     float Progress() const;
-    bool IsReady() const { return Progress() >= 1; }
+    bool IsReady() const;
     void Release() { isReleased = true; }
 
 private:

@@ -128,13 +128,15 @@ void UIManager::Skill1(Ref<Skill> skill) {
     RestartRoutine("Skill1", R_Cooldown(skill, UICombat->Cooldown_Skill1));
 }
 
+// The skill is ready one step after the fill has passed full. A cooldown of 0 leaves it ready at once.
 Routine UIManager::R_Cooldown(Ref<Skill> skill, Ref<Image> image) {
     const float initial = skill->fCooldown;
-    for (float current = initial; current > 0; current -= Time::Step()) {
-        image->SetFill(1 - current / initial);
+    float current = initial;
+    for (float progress = 0; initial > 0 && progress <= 1; current -= Time::Step()) {
+        progress = 1 - current / initial;
+        image->SetFill(progress);
         co_await NextStep();
     }
-    image->SetFill(1);
     skill->isCooldown = false;
 }
 

@@ -1,5 +1,6 @@
 // What a run earns and costs, and the saving of both.
 #include "game/core/Platform.h"
+#include "game/core/hub/DateText.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/data/gateway/BackendManager.h"
 #include "game/hub/UIManager.h"
@@ -56,7 +57,14 @@ Task<> GameManager::SaveRewards() {
 
     const Tables tables{Table::USER, Table::MONEY, Table::INVEN, Table::AgentInfo(db.GetSelectedAgentIndex())};
     if (co_await db.TR_LoadAsync(tables) == SDB::error) co_return db.ShowSyncManagerWithAction(takeAgain);
+    const bool wasFull = db.CheckAccountEnergyFull();
     GrantRewards();
+    // Regeneration stood still while the energy was full, so it counts from now: the old stamp would pay the cost
+    // back. Without the server's time the top bar stamps it at its first look.
+    if (wasFull && !db.CheckAccountEnergyFull()) {
+        const DateTime now = co_await db.GetServerUTCAsync();
+        db.SetAccountLastTime(now == DateTime() ? NoDate : ToDateText(now));
+    }
     if (co_await db.TR_SaveAsync(tables) == SDB::error) {
         co_return db.ShowSyncManager(tables, [self] {
             if (self) SDB::dbHelper->CheckClearMission();

@@ -68,8 +68,12 @@ void SwordSkill::StartClosing() {
 }
 
 void SwordSkill::Sheathe() {
-    TurnOffInvincible();
     Owner->TurnOffTrailFX();
+    StandDown();
+}
+
+void SwordSkill::StandDown() {
+    TurnOffInvincible();
     Owner->HideWeaponFX();
     FaceAttackDirection();
 }

@@ -25,6 +25,8 @@ protected:
     void StartClosing();
     // Vulnerable and plain again.
     void Sheathe();
+    // The same, for a skill whose trails have already gone.
+    void StandDown();
 
     // False for an index that names no hit.
     bool SelectHit(int index);

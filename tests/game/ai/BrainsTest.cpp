@@ -35,6 +35,28 @@ TEST(RangedAim, LeadsSlowAndVeryFastShotsMost) {
     for (const auto& [speed, lead] : cases) EXPECT_NEAR(RangedAim::CalcProjectileSpeedModifier(speed), lead, 0.001f);
 }
 
+// A lead aim leads by how far the target moved since the last aim at it, and so by nothing at a new target.
+TEST_F(BrainsTest, ALeadAimLeadsOnlyATargetThatItHasSeenMove) {
+    StartEmpty();
+    LivingEntity& dodger = *Bring("Enemy5", {0, 0, -10});
+    const Ref<LivingEntity> other = Bring("Enemy0", {-10, 0, 0});
+    RangedAim aim;
+    const auto aimAt = [&](LivingEntity& target) {
+        dodger.cTarget = &target;
+        dodger.distance = Distance(dodger.Position(), target.Position());
+        return dodger.Position() + aim.GetDirection(dodger, true);
+    };
+    PlaceHero({10, 0, 0});
+    EXPECT_LT(Distance(aimAt(Hero()), Hero().Position()), 0.01f);
+    PlaceHero({10, 0, 1});
+    EXPECT_GT(aimAt(Hero()).z, 2);
+    EXPECT_LT(Distance(aimAt(*other), other->Position()), 0.01f);
+    aimAt(Hero());
+    PlaceHero({10, 0, 3});
+    aim.Forget();
+    EXPECT_LT(Distance(aimAt(Hero()), Hero().Position()), 0.01f);
+}
+
 TEST_F(BrainsTest, SkillsWaitThreeSecondsAndThenGoByTheirTypeAndTheDistance) {
     StartEmpty();
     const struct {

@@ -182,6 +182,14 @@ TEST_F(LifeCycleTest, AFighterThatLeftTheArenaIsBroughtBack) {
     }
 }
 
+TEST_F(LifeCycleTest, AFallenAgentTurnsTowardsTheBlowThatFelledIt) {
+    StartAs(Agent::NIX);
+    Hero().DC->Damaged({.impactPos = Hero().Position() + Vec3(10, 0, 0), .type = DamagedType::INSTANT_DEATH});
+    RunFrames(3);
+    EXPECT_TRUE(Hero().FC->isDeath);
+    EXPECT_NEAR(Hero().node->Yaw(), 90, 3);
+}
+
 TEST_F(LifeCycleTest, ShortSlowMotionsYieldLongOnesReplaceAndAPauseOutlastsThem) {
     StartAs(Agent::NIX);
     TimeScaler& time = *SDB::TS;

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Line.h"
 #include "game/combat/CombatTest.h"
 #include "game/core/records/SO_HitDataList.h"
 #include "game/core/services/SoundManager.h"
@@ -26,6 +27,27 @@ TEST_F(WeaponsTest, TheSticksMoveAndAim) {
         EXPECT_NEAR(Hero().node->Yaw(), yaw, 3);
         EXPECT_EQ(Hero().node->FindNode("AimLine")->IsShown(), yaw > 0);
     }
+}
+
+// The line starts just ahead and ends at the first wall along the stick; aimed at nothing, it stays where it was.
+TEST_F(WeaponsTest, TheAimLineReachesTheWallAheadAndStaysWhereItWasInTheOpen) {
+    StartAs(Agent::NIX);
+    Dummy({-10, 0, -10});
+    const Vec3 open{300, 0, 300};  // far outside the room's walls
+    const Ref<Node> wall = Make(R"(<node layer="OBSTACLE"><BoxCollider size="1 6 6"/></node>)");
+    wall->SetPosition(WithY(open + Vec3(10.5f, 0, 0), LivingEntity::RestPosition.y));
+    PlaceHero(open);
+    const Vec3 from = Hero().Position();
+    const Line& line = *Hero().node->FindNode("AimLine")->Get<Line>();
+    const auto ends = [&] { return List<Vec3>{line.node->ToWorld(line.from), line.node->ToWorld(line.to)}; };
+    SetStick("aim", {0.8f, 0});
+    RunFrames(3);
+    const List<Vec3> atTheWall = ends();
+    EXPECT_LT(Distance(atTheWall[0], from + Vec3(0.96f, 0, 0)), 0.05f);
+    EXPECT_LT(Distance(atTheWall[1], from + Vec3(8, 0, 0)), 0.05f);
+    wall->Destroy();
+    RunFrames(3);
+    EXPECT_LT(Distance(ends()[1], atTheWall[1]), 0.05f);
 }
 
 TEST_F(WeaponsTest, AHeldTriggerFiresAtTheWeaponsRateAndNeverFasterThanTenASecond) {

@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "game/core/Platform.h"
 #include "game/support/SignedInTest.h"
 
 class Calendar : public SignedInTest {
@@ -65,6 +66,26 @@ TEST_F(Calendar, TheWeeksResetIsSavedAfterARetry) {
     EXPECT_EQ(DB().GetWeekRankingBestScore("CT", 1), 0);
     EXPECT_EQ(DB().PPLoadTeamWheelAgent(2), -1);
     EXPECT_EQ(DB().PPLoadTeamTrackAgent(2), Agent::ARI);
+}
+
+TEST_F(Calendar, TheFirstDayStartsItsWeekSoThatTheNextDayKeepsItsRecords) {
+    VisitAt(StartTime);
+    DB().SetWeekRankingBestScore("CW", 0, 77);
+    DB().SetMissionQty(MissionGroup::Achievement, Achievement::WheelClears, 2);
+    Await(DB().SaveOrReport({Table::WEEKRANKING, Table::MISSION2}));
+    EXPECT_FALSE(VisitAt(StartTime.AddDays(1)));
+    Restart();
+    EXPECT_EQ(DB().GetWeekRankingBestScore("CW", 0), 77);
+    EXPECT_EQ(DB().GetMissionQty(MissionGroup::Achievement, Achievement::WheelClears), 2);
+}
+
+TEST_F(Calendar, ANewDayDrawsANewCatnipStoreWithoutCountingARefresh) {
+    VisitAt(StartTime);
+    DB().InitCatnipStoreList();
+    VisitAt(StartTime.AddDays(1));
+    EXPECT_FALSE(Platform::Get().preferences.Has(DBHelper::GetCatnipStoreKey(0)));
+    Restart();
+    EXPECT_EQ(DB().GetMissionQty(MissionGroup::Daily, DailyMission::CatnipRefresh), 0);
 }
 
 TEST_F(Calendar, ANewPlayerGetsBothRewardsForAWeek) {

@@ -58,4 +58,21 @@ TEST_F(CombatScreenTest, AButtonsFillIsItsCooldown) {
     EXPECT_FALSE(skill.isCooldown);
 }
 
+// The fill passes full before the skill is ready: a one-second cooldown lasts 52 steps.
+TEST_F(CombatScreenTest, ASkillIsReadyOneStepAfterItsFillPassesFull) {
+    struct StepCounter : Component {
+        void OnStep() override { ++steps; }
+        int steps = 0;
+    };
+    const Ref<StepCounter> counter = Node::Create("Counter")->Add<StepCounter>();
+    RunFrames(1);
+    Skill& skill = *Hero().skill0;
+    skill.fCooldown = 1;
+    skill.isCooldown = true;
+    counter->steps = 0;
+    SDB::UM->Skill0(&skill);
+    ASSERT_TRUE(RunUntil([&] { return !skill.isCooldown; }));
+    EXPECT_EQ(counter->steps, 52);
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/render/Trail.h"
 #include "game/combat/CombatTest.h"
 #include "game/combat/props/Destructible.h"
 
@@ -241,6 +244,41 @@ TEST_F(SkillsTest, EDWINsGuardAnswersOnlyAPlainHitWithABlinkAndItsReward) {
         EXPECT_TRUE(RunUntil([] { return IsFree(Hero()); }));
         EXPECT_GT(Lost(attacker), 400);
     }
+}
+
+// The finishing cut of his flurry is the slow motion alone, and his trails fade from its start.
+TEST_F(SkillsTest, EVANsFinishingCutShowsNoCutAndEndsHisTrailsAtOnce) {
+    StartAs(Agent::EVAN);
+    Dummy({0, 0, 4});
+    const auto crossesShown = [] {
+        std::set<const Node*> shown;
+        for (const Component* component : SceneRoot().ComponentsBelow(Hidden::Skip))
+            if (component->node->Name() == "fx_EVAN_cross") shown.insert(&*component->node);
+        return shown.size();
+    };
+    Press("SKILL1");
+    ASSERT_TRUE(RunUntil([] { return Hero().anim->speed == 0; }));
+    const size_t crosses = crossesShown();
+    const double finish = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return Time::Now() - finish > 0.55; }));
+    EXPECT_EQ(crosses, 0u);
+    for (const Ref<Trail>& trail : Hero().node->GetAllInChildren<Trail>(Hidden::Include))
+        EXPECT_FALSE(trail->isEmitting);
+}
+
+// XIS's casting glow goes away with the last meteor, and ten meteors wait in his pool.
+TEST_F(SkillsTest, XISsShowerEndsItsGlowAndKeepsTenMeteors) {
+    StartAs(Agent::XIS);
+    Dummy({0, 0, 11});
+    const Ref<Node> glow = Hero().skill0->node->FindNode("Call");
+    Press("SKILL0");
+    ASSERT_TRUE(RunUntil([&] { return glow->IsShown(); }, 1));
+    ASSERT_TRUE(RunUntil([] { return !Hero().FC->isInvincible; }, 5));
+    EXPECT_FALSE(glow->IsShown());
+    std::set<const Node*> meteors;
+    for (const Component* component : SceneRoot().ComponentsBelow(Hidden::Include))
+        if (component->node->Name() == "XIS_Skill0_Projectile") meteors.insert(&*component->node);
+    EXPECT_EQ(meteors.size(), 10u);
 }
 
 TEST_F(SkillsTest, EVANsCutsGrowInNumberWithHisLevelsAndUnknownEventsAreIgnored) {

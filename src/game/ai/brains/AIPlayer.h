@@ -38,6 +38,10 @@ public:
     AIPlayerRanged() : AIPlayer(EyeHeight) {}
 
 private:
+    void OnShow() override {
+        AI::OnShow();
+        aim.Forget();
+    }
     void LocomotionRanged() override;
     void Shot() override { FireWeapon(); }
 

@@ -10,6 +10,10 @@ public:
     static void Describe(Schema<EnemyRanged>& schema);
 
 private:
+    void OnShow() override {
+        AI::OnShow();
+        aim.Forget();
+    }
     void OnStart() override;
     void OnStep() override;
 

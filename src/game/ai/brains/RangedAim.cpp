@@ -11,6 +11,11 @@ float RangedAim::CalcProjectileSpeedModifier(float speed) {
 Vec3 RangedAim::GetDirection(const LivingEntity& shooter, bool isExpectedShot) {
     const Vec3 target = shooter.cTarget->Position();
     if (!isExpectedShot) return target - shooter.Position();
+    // The first aim at a target leads it by nothing.
+    if (aimedAt != shooter.cTarget) {
+        aimedAt = shooter.cTarget;
+        targetPrePosition = target;
+    }
     const float lead = CalcProjectileSpeedModifier(shooter.EC->currentWeapon->so_Projectile->projectileSpeed);
     targetNextPosition = target + (target - targetPrePosition) * shooter.distance * lead;
     targetPrePosition = target;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Math.h"
+#include "engine/scene/Ref.h"
 
 class LivingEntity;
 
@@ -11,8 +12,11 @@ public:
     static float CalcProjectileSpeedModifier(float speed);
 
     Vec3 GetDirection(const LivingEntity& shooter, bool isExpectedShot);
+    // A brain that is shown again has not seen its target move.
+    void Forget() { aimedAt = {}; }
 
 private:
+    Ref<LivingEntity> aimedAt;
     Vec3 targetPrePosition{};
     Vec3 targetNextPosition{};
 };

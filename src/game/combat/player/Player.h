@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/combat/actor/LivingEntity.h"
 
 // The agent in the player's hands: sticks and buttons become movement, aim, attacks and skills. Its death ends the run.
@@ -47,4 +49,6 @@ private:
     float joystickThreshold = 0.7f;  // an aim stick pushed less far leaves the aiming to the game
     bool isAttackButtonDown = false;
     bool isAttackSPButtonDown = false;
+    // Where the aim line runs, in the world. Only a cast that meets something moves it.
+    std::optional<std::pair<Vec3, Vec3>> aimLinePoints;
 };

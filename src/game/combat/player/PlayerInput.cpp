@@ -43,15 +43,16 @@ void Player::OnFrame() {
 
 bool Player::CheckInputStatus() {
     if (Time::Scale() == 0) return true;
-    if (!FC->isActive) {
+    // A dead agent is no longer active, and still turns towards the blow that killed it.
+    if (FC->isDeath) {
+        anim->speed = 1;
+        StopAction();
+        DamagedAction();
+    } else if (!FC->isActive) {
         StopAction();
         ResetPosition();
     } else if (FC->isAuto) {
         return true;
-    } else if (FC->isDeath) {
-        anim->speed = 1;
-        StopAction();
-        DamagedAction();
     } else if (FC->isAttacking) {
         CheckInputComboAttack();
     } else if (FC->isStun) {
@@ -116,7 +117,14 @@ Vec3 Player::GetDirection() {
     const Vec3 aim = AimStick();
     const bool isManual = Length(aim) > joystickThreshold;
     ShowAimLine(isManual);
-    if (isManual) return Position() + aim * AimLead;
+    if (isManual) {
+        // The line reaches up to the first wall or prop ahead; in the open it stays as it was.
+        const Vec3 from = Position();
+        if (const auto hit = Physics::CastRay(from, Normalized(aim), Length(aim) * AimRange,
+                                              {Layers::Obstacle, Layers::Destructible}))
+            aimLinePoints = {from + aim * AimLead, from + aim * hit->distance};
+        return from + aim * AimLead;
+    }
     return enemy && Length(aim) < joystickThreshold ? enemy->Position() : Position() + moveVector;
 }
 
@@ -125,14 +133,12 @@ Vec3 Player::GetSkillDirection() const {
     return enemy && Length(AimStick()) < joystickThreshold ? enemy->Position() : Position() + node->Forward();
 }
 
-// The line runs straight ahead, up to the first wall or prop.
+// The line is drawn in the space of its node, which turns with the agent.
 void Player::OnLateFrame() {
-    if (!AimLineRenderer || !AimLineRenderer->IsActive()) return;
-    const Vec3 from = AimLineRenderer->node->Position();
-    if (const auto hit = Physics::CastRay(from, node->Forward(), AimRange, {Layers::Obstacle, Layers::Destructible})) {
-        AimLineRenderer->from = Axis::Forward * AimLead;
-        AimLineRenderer->to = Axis::Forward * std::max(hit->distance, AimLead);
-    }
+    if (!AimLineRenderer || !AimLineRenderer->IsActive() || !aimLinePoints) return;
+    const Node& line = *AimLineRenderer->node;
+    AimLineRenderer->from = line.ToLocal(aimLinePoints->first);
+    AimLineRenderer->to = line.ToLocal(aimLinePoints->second);
 }
 
 void Player::FaceAim() {

@@ -43,9 +43,10 @@ bool TimeScaler::AcceptsShortRequest() const {
     return !isSlow && !isFreeze && SDB::dbHelper->GetSpecialEffect();
 }
 
+// Behind a pause the world stays still: the slow motion only takes its time, and the resume brings normal speed.
 Routine TimeScaler::R_Slow(float duration, float scale) {
     isSlow = true;
-    RunAt(scale);
+    if (!isPause) RunAt(scale);
     co_await RealSeconds(duration);
     if (isPause) co_return;
     RunAt(1);

@@ -32,6 +32,7 @@ void PopControl::Describe(Schema<PopControl>& schema) {
 void PopControl::Pop(const PopInfo& request) {
     ++count;
     StopRoutine("R_Hide");
+    isClosing = false;
     if (!request.sprite_Background.empty()) img_Background->SetPicture(request.sprite_Background);
     if (!request.sprite_icon.empty()) img_icon->SetPicture(request.sprite_icon);
     text_Title->SetText(request.str_Title);
@@ -73,9 +74,11 @@ void PopControl::Empty() {
 }
 
 Routine PopControl::R_Hide() {
+    isClosing = true;
     dialog->SetInert(true);
     anim->SetBool("isOpen", false);
     co_await Seconds(ClosingSeconds);
     dialog->node->Hide();
     count = 0;
+    isClosing = false;
 }

@@ -31,11 +31,16 @@ public:
     // The action of a button that only closes.
     static void Empty();
 
+    // Not while it closes: the close takes effect at once, even though it waits for game time to finish.
+    bool IsOpen() const { return count > 0 && !isClosing; }
+
     int count = 0;  // above 0 while the pop-up is up
 
 private:
     void Bind(Button& button, const PopInfo::Action& action);
     Routine R_Hide();
+
+    bool isClosing = false;
 
     Ref<Widget> dialog;
     Ref<Animator> anim;

@@ -62,7 +62,7 @@ void UIStackManager::OnFrame() {
 }
 
 void UIStackManager::OnBackKey() {
-    if (SDB::POP->count > 0)
+    if (SDB::POP->IsOpen())
         SDB::POP->HidePop();
     else if (const Ref<WebViewManager> pages = SceneRoot().GetInChildren<WebViewManager>())
         pages->OnBackKey();

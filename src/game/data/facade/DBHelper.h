@@ -455,7 +455,9 @@ public:
     void InitCatnipStoreList();
     bool CheckCatnipStorePurchased(int slot);
     void SetCatnipStorePurchased(int slot);
+    // A refresh that the player asked for, which counts for the day's mission.
     void ResetCatnipStore();
+    void ClearCatnipStore();
 
     // What multiplies the price of a product of the daily shop.
     int GetMissionDailyShop(int group, int index, int fallback);

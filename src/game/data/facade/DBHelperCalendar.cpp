@@ -65,11 +65,15 @@ bool DBHelper::CheckToday() {
     if (isFirstDay) SetRewardTime(ToDateText(utcDate));
     ClaimDailyReward(SetDays());
     ResetDailyMission();
-    if (!isFirstDay) ResetWeekData();
+    // The first day starts its week, so that the next day of the same week keeps the week's records.
+    if (isFirstDay)
+        SetLastWeekIndex();
+    else
+        ResetWeekData();
     SetStackMissionCompleted(MissionGroup::Achievement, Achievement::LoginDays, 1);
     ClaimSubscriptionReward();
     TR_TodayTableSync0();
-    if (!isFirstDay) ResetCatnipStore();
+    if (!isFirstDay) ClearCatnipStore();
 
     delegateRefreshUI.Fire();
     Log::Debug("{} DAY - FALSE", isFirstDay ? "FIRST" : "NEXT");

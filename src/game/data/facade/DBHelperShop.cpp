@@ -45,6 +45,11 @@ void DBHelper::SetCatnipStorePurchased(int slot) {
 void DBHelper::ResetCatnipStore() {
     SetDailyMissionCompleted(MissionGroup::Daily, DailyMission::CatnipRefresh, 1);
     MissionTableSync(MissionGroup::Daily);
+    ClearCatnipStore();
+}
+
+// The next look at the store draws a new line-up.
+void DBHelper::ClearCatnipStore() {
     for (int slot = 0; slot < GetCatnipStoreAmount(); ++slot) {
         Preferences().Delete(GetCatnipStoreKey(slot));
         Preferences().Delete(GetCatnipStorePurchasedKey(slot));

@@ -155,6 +155,7 @@ private:
     void OnFrame() override;
 
     void Enter(IntroStatus state);
+    void FailStartUpSignIn(const std::string& error);
     Task<> Init_Backend();
     // Answers nothing when a newer start-up attempt has begun meanwhile.
     Task<std::optional<backend::Answer>> AskInAttempt(backend::Request request, bool isParallel = false);

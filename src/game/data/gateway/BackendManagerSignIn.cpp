@@ -41,10 +41,13 @@ Task<> BackendManager::CheckUser() {
         co_return OnSignedIn();
     }
     Log::Debug("TOKEN LOGIN ERROR : {}", answer->status);
-    if (answer->status == Status::Forbidden)
-        Log::Debug("{}", answer->errorCode);  // a blocked account: the road ends here
-    else
+    if (answer->status == Status::Forbidden) {
+        // A blocked account goes no further, but the player is told, and may retry or restart.
+        Log::Debug("{}", answer->errorCode);
+        str_Err = fmt::format("TOKEN LOGIN ERROR - {}", answer->errorCode);
+    } else {
         CheckRefreshToken();
+    }
 }
 
 Task<> BackendManager::CheckRefreshToken() {
@@ -108,10 +111,12 @@ void BackendManager::OnSignedIn() {
 
 void BackendManager::Init_Social() {
     Platform::Get().signIn.Authenticate(SignIn::social, [this](bool isSignedIn) {
-        if (isSignedIn)
+        if (isSignedIn) {
             AuthWithToken(Platform::Get().signIn.Token(SignIn::social), SignIn::social, AuthType::Social);
-        else
+        } else {
             Log::Debug("The social sign-in was cancelled");
+            FailStartUpSignIn("SOCIAL LOGIN ERROR - Cancelled");
+        }
     });
 }
 
@@ -119,11 +124,18 @@ void BackendManager::Init_GameServices() {
     SDB::ActiveSyncPanel(true);
     Platform::Get().signIn.Authenticate(SignIn::games, [this](bool isSignedIn) {
         SDB::ActiveSyncPanel(false);
-        if (isSignedIn)
+        if (isSignedIn) {
             AuthWithGameServicesToken();
-        else
+        } else {
             Feedback::Notice(SDB::GetLang("AUTH_FAIL"));
+            FailStartUpSignIn("GAME SERVICES LOGIN ERROR - Failed");
+        }
     });
+}
+
+// At start-up nothing else would move on, so the retry pop-up must show. A guest who was linking plays on.
+void BackendManager::FailStartUpSignIn(const std::string& error) {
+    if (stat == IntroStatus::CHECKUSER) str_Err = error;
 }
 
 void BackendManager::AuthWithGameServicesToken() {

@@ -9,7 +9,7 @@ REGISTER_CLASS(Entity_SC_Rank);
 
 namespace {
 
-constexpr float ClosedOpacity = 0.2f;  // as dim as a locked story stage
+constexpr float ClosedOpacity = 0.1f;  // barely there: the grade is out of reach
 
 }  // namespace
 

@@ -92,8 +92,8 @@ void Entity_Shop_Old::OnIAP() {
 
 Task<> Entity_Shop_Old::OnBuyCustom() {
     co_await SDB::dbHelper->Trade(this, [this](Tables& tables) {
-        if (!Goods::Pay(Price())) return false;
-        Goods::Grant(Reward(), false);
+        if (!Goods::Pay(Price(), false)) return false;
+        Goods::Grant(Reward(), false, false);
         OnBought(tables);
         return true;
     });

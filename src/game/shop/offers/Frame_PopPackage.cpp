@@ -14,8 +14,18 @@ void Frame_PopPackage::Describe(Schema<Frame_PopPackage>& schema) {
 void Frame_PopPackage::ShowPackage(int index) {
     indexPackage = index;
     node->Show();
+    text_Time->SetText("");
+    RestartRoutine("R_CopyTime", R_CopyTime());
 }
 
-void Frame_PopPackage::OnFrame() {
-    text_Time->SetText(SDB::UM->timeSale->text_Time->GetText());
+void Frame_PopPackage::HidePackage() {
+    StopRoutine("R_CopyTime");
+    node->Hide();
+}
+
+Routine Frame_PopPackage::R_CopyTime() {
+    while (true) {
+        co_await Seconds(1);
+        text_Time->SetText(SDB::UM->timeSale->text_Time->GetText());
+    }
 }

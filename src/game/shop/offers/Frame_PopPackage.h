@@ -10,10 +10,11 @@ public:
     static void Describe(Schema<Frame_PopPackage>& schema);
 
     void ShowPackage(int index);
-    void HidePackage() { node->Hide(); }
+    void HidePackage();
 
 private:
-    void OnFrame() override;
+    // Copies the time sale's count once a second.
+    Routine R_CopyTime();
 
     int indexPackage = 0;
     Ref<Text> text_Time;

@@ -53,7 +53,7 @@ Task<> DrawEntry::OnCodex() {
     const KVPair price = Price();
     const int draws = Reward().value;
     const auto pay = [price, draws](Tables& tables) {
-        if (!Goods::Pay(price)) return false;
+        if (!Goods::Pay(price, false)) return false;
         if (price.key != Item::Credit) return true;
         SDB::dbHelper->SetStackMissionCompleted(MissionGroup::Achievement, Achievement::CreditDraws, draws);
         tables.push_back(Table::MISSION2);
@@ -86,7 +86,7 @@ Task<bool> DrawEntry::Draw(int count, std::function<bool(Tables&)> pay) {
             if (!pay(tables)) return false;
             re_CodexList = *drawn;
             if (opensPanel) SDB::UM->codexPanel->ShowCodexPanel(this);
-            for (const KVPair goods : re_CodexList) Goods::Grant(goods, false);
+            Goods::GrantDrawn(re_CodexList);
             return true;
         });
     } else {

@@ -70,8 +70,8 @@ void Entity_Shop::VerifyPopup() {
 
 Task<> Entity_Shop::OnPurchase() {
     co_await SDB::dbHelper->Trade(this, [this](Tables& tables) {
-        if (!Goods::Pay(Price())) return false;
-        Goods::Grant(Reward());
+        if (!Goods::Pay(Price(), IsPremiumCoinMoney())) return false;
+        Goods::Grant(Reward(), true, IsPremiumCoinMoney());
         OnBought(tables);
         return true;
     });

@@ -32,6 +32,8 @@ protected:
     virtual void RefreshPrice();
     virtual KVPair Price() const;
     KVPair Reward() const;
+    // Only the credit page sells for premium coins and hands them out.
+    virtual bool IsPremiumCoinMoney() const { return false; }
 
     // What its button does.
     virtual void VerifyPopup();

@@ -23,12 +23,26 @@ void Confirm(std::function<void()> buy) {
                    .UA_CANCEL = PopControl::Empty});
 }
 
-bool Pay(KVPair price) {
-    return SDB::dbHelper->UpdateResource(price.key, -price.value, false);
+namespace {
+
+bool Add(KVPair goods, bool isNoti, bool isPremiumCoinMoney) {
+    DBHelper& db = *SDB::dbHelper;
+    if (goods.key == Item::PremiumCoin && !isPremiumCoinMoney) return db.UpdateItemQty(goods.key, goods.value, isNoti);
+    return db.UpdateResource(goods.key, goods.value, isNoti);
 }
 
-void Grant(KVPair goods, bool isNoti) {
-    SDB::dbHelper->UpdateResource(goods.key, goods.value, isNoti);
+}  // namespace
+
+bool Pay(KVPair price, bool isPremiumCoinMoney) {
+    return Add({price.key, -price.value}, false, isPremiumCoinMoney);
+}
+
+void Grant(KVPair goods, bool isNoti, bool isPremiumCoinMoney) {
+    Add(goods, isNoti, isPremiumCoinMoney);
+}
+
+void GrantDrawn(const List<KVPair>& drawn) {
+    for (const KVPair goods : drawn) Grant(goods, goods.key == Item::Coin || goods.key == Item::Credit, false);
 }
 
 }  // namespace Goods

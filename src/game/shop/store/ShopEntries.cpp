@@ -13,6 +13,7 @@ REGISTER_CLASS(Entity_Shop_Coin);
 
 class Entity_Shop_Credit : public Entity_Shop {
     void InitShop() override { indexChartTab = ShopTab::Credit; }
+    bool IsPremiumCoinMoney() const override { return true; }
 };
 REGISTER_CLASS(Entity_Shop_Credit);
 

@@ -109,7 +109,6 @@ private:
     static constexpr int FirstPartEnds = -1, SecondPartEnds = -2, ThirdPartEnds = -3;
     static constexpr int SecondPartLength = 7, ThirdPartLength = 10;
     static constexpr int FinishingHit = 2;
-    static constexpr int FinishEffect = 4;
     static constexpr float GrowthPerReach = 0.5f;  // of the cut effects
 
     float dashTime = 2;                      // the most that the first part may last
@@ -148,13 +147,14 @@ private:
 
     void EndSequence() override { RestartRoutine("R_Finish", R_Finish()); }
 
+    // The flurry's trails end with it; the finishing cut is the slow motion alone.
     Routine R_Finish() {
         SelectHit(FinishingHit);
         CutAndHold(poseTime);
-        ShowFX(FinishEffect);
+        Owner->TurnOffTrailFX();
         SlowTime(slowMotion);
         co_await Seconds(poseTime);
-        Sheathe();
+        StandDown();
         Owner->anim->SetTrigger("IDLE");
     }
 };

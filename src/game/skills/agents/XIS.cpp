@@ -1,5 +1,6 @@
 // XIS's skills.
 #include "base/Random.h"
+#include "game/combat/skills/PSHelper.h"
 #include "game/skills/BuffSkill.h"
 
 // A shower of meteors from the first spot, high above, on to a disc below the second.
@@ -52,6 +53,7 @@ private:
     void EndCast() {
         TurnOffInvincible();
         ShowEffect(0, false);
+        PS_Effect[0]->node->Hide();
     }
 };
 
