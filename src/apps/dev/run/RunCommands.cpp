@@ -53,8 +53,18 @@ const Command stage(
         StartStage(play, variant, loadout);
     });
 
-const Command bot("bot STATE", "Has the bot fight from now on, or not: on or off.",
-                  [](Playthrough& play, const Arguments& arguments) { Bot::Switch(play, arguments[0] == "on"); });
+const Command bot("bot STATE",
+                  "Has the bot fight from now on, or not: on, off, or screen to go only by what the screen shows.",
+                  [](Playthrough& play, const Arguments& arguments) {
+                      Bot::Switch(play, arguments[0] != "off",
+                                  arguments[0] == "screen" ? Bot::Sight::Screen : Bot::Sight::Game);
+                  });
+
+const Command knock("knock enemies STATE",
+                    "Throws a living enemy hard every few seconds from now on, or not: on or off.",
+                    [](Playthrough& play, const Arguments& arguments) {
+                        KnockEnemiesAbout(play, arguments[0] == "on");
+                    });
 
 const Command finish("finish run [WAVES]", "Plays on to the result panel, and leaves an endless run after some waves.",
                      [](Playthrough& play, const Arguments& arguments) {
@@ -83,6 +93,13 @@ const Command shield("shield player", "Makes the player invincible for the rest 
                          flags.isInvincible = flags.isInvincibleBuffOn = true;
                      });
 
+const Command place("place player X Z", "Puts the player at a point of the floor.",
+                    [](Playthrough&, const Arguments& arguments) {
+                        LivingEntity& player = *SDB::GM->currentPlayer;
+                        player.node->SetPosition(
+                            {std::stof(arguments[0]), player.Position().y, std::stof(arguments[1])});
+                    });
+
 const std::map<std::string, std::function<std::string(const GameManager&)>> RunValues = {
     {"fighting", [](const GameManager& run) { return ToText(run.currentPlayer->FC->isActive); }},
     {"ended", [](const GameManager& run) { return ToText(run.HasEnded()); }},
@@ -93,11 +110,13 @@ const std::map<std::string, std::function<std::string(const GameManager&)>> RunV
     {"defeats", [](const GameManager& run) { return ToText(run.LM->Counter_Defeat); }},
     {"combo", [](const GameManager& run) { return ToText(run.LM->Combo); }},
     {"vital", [](const GameManager& run) { return ToText(run.currentPlayer->SC->cVitalPoint); }},
+    {"x", [](const GameManager& run) { return ToText(run.currentPlayer->Position().x); }},
+    {"z", [](const GameManager& run) { return ToText(run.currentPlayer->Position().z); }},
 };
 
-const Probe run("run VALUE", "Of the run: fighting, ended, cleared, time, waves, enemies, defeats, combo or vital.",
-                [](Playthrough&, const Arguments& arguments) {
-                    return SDB::GM ? RunValues.at(arguments[0])(*SDB::GM) : "";
-                });
+const Probe run(
+    "run VALUE",
+    "Of the run: fighting, ended, cleared, time, waves, enemies, defeats, combo, vital, or the player's x or z.",
+    [](Playthrough&, const Arguments& arguments) { return SDB::GM ? RunValues.at(arguments[0])(*SDB::GM) : ""; });
 
 }  // namespace
