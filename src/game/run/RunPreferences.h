@@ -4,4 +4,5 @@
 namespace RunPreference {
 inline constexpr const char* StoryDialogue = "STORY";
 inline constexpr const char* AutoPlay = "AUTO";
+inline constexpr const char* LessonsRead = "LESSONS";  // the control lessons were read to their last page
 }  // namespace RunPreference

@@ -3,11 +3,13 @@
 #include "apps/dev/Script.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/ai/warnings/ScopeIndicator.h"
 #include "game/combat/actor/Layers.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/projectiles/Projectile.h"
 #include "game/combat/props/Destructible.h"
+#include "game/combat/props/TargetIndicator.h"
 #include "game/combat/skills/Skill.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/records/SO_Projectile.h"
@@ -16,7 +18,9 @@
 #include "game/hub/widgets/HelpPanel.h"
 #include "game/run/GameManager.h"
 #include "game/run/LogManager.h"
+#include "game/run/arena/Door.h"
 #include "game/run/arena/MapGenerator.h"
+#include "game/run/arena/MapIndicator.h"
 #include "game/run/ui/ResultPanel.h"
 
 namespace {
@@ -42,6 +46,10 @@ constexpr float Foresight = 0.4f;  // seconds
 constexpr float RiskWeight = 2.5f;
 constexpr float WallDistance = 3;
 constexpr float CornerReached = 1;
+// How far along a room's arrow it looks for that room's floor, and how long it may see nothing to go by.
+constexpr float ArrowSightDistance = 90;
+constexpr float ArrowSightStep = 1.5f;
+constexpr double BlindSeconds = 20;
 
 Input& Controls() {
     return Engine::Use<Input>();
@@ -153,14 +161,38 @@ void TapIfOffered(Playthrough& play, const std::string& path) {
     play.WaitFor(path + " to go", [&] { return !control || !control->IsActive() || SDB::GM->HasEnded(); });
 }
 
+// ---- What the screen shows
+
+bool IsInView(Vec3 feet) {
+    const Ref<Camera> camera = Camera::Main();
+    return camera && camera->GetView().Sees(Chest(feet), BodyRadius);
+}
+
+// The way that a shown arrow of this kind points, the first one found.
+template <class Arrow>
+std::optional<Vec3> ShownArrow() {
+    for (const Ref<Arrow>& arrow : SceneRoot().GetAllInChildren<Arrow>())
+        if (arrow->node->IsActive()) return Level(arrow->node->Forward());
+    return std::nullopt;
+}
+
+// The floor seen under a point: the room whose ground it is.
+Ref<Node> FloorUnder(Vec3 point) {
+    const auto hit = Physics::CastRay(WithY(point, point.y + ChestHeight), -Axis::Up, 2 * ChestHeight, Layers::Floor);
+    return hit ? hit->collider->node : nullptr;
+}
+
 }  // namespace
 
-void Bot::Switch(Playthrough& play, bool isOn) {
+void Bot::Switch(Playthrough& play, bool isOn, Sight sight) {
     LetGo();
-    if (isOn)
-        play.SetFrameHook("bot", [bot = std::make_shared<Bot>()] { bot->Play(); });
-    else
+    if (isOn) {
+        const auto bot = std::make_shared<Bot>();
+        bot->sight = sight;
+        play.SetFrameHook("bot", [bot] { bot->Play(); });
+    } else {
         play.SetFrameHook("bot", {});
+    }
 }
 
 void Bot::LetGo() {
@@ -180,7 +212,9 @@ void Bot::Play() {
 void Bot::Decide(const LivingEntity& self) {
     ++decision;
     const MapGenerator& arena = *SDB::GM->MG;
-    if (const auto target = ChooseTarget(self)) {
+    if (sight == Sight::Screen) {
+        FollowTheScreen(self);
+    } else if (const auto target = ChooseTarget(self)) {
         Fight(self, *target);
     } else {
         LetGo();
@@ -203,6 +237,50 @@ std::optional<Bot::Target> Bot::ChooseTarget(const LivingEntity& self) {
     if (targets.empty()) return std::nullopt;
     return std::ranges::min(targets, {},
                             [&](const Target& target) { return Distance(target.position, self.Position()); });
+}
+
+std::optional<Bot::Target> Bot::ChooseSeenTarget(const LivingEntity& self) {
+    List<Target> targets;
+    for (const Ref<LivingEntity>& fighter : SceneRoot().GetAllInChildren<LivingEntity>())
+        if (!fighter->FC->isPlayer && fighter->FC->isActive && !fighter->FC->isDeath && IsInView(fighter->Position()))
+            targets.push_back({fighter->Position(), true, true});
+    if (SDB::stageType == StageType::CRUSHBOX) {
+        for (const Ref<Destructible>& crate : SceneRoot().GetAllInChildren<Destructible>())
+            if (crate->currentHealth > 0 && IsInView(crate->node->Position()))
+                targets.push_back({WithY(crate->node->Position(), self.Position().y), false, true});
+    }
+    if (targets.empty()) return std::nullopt;
+    return std::ranges::min(targets, {},
+                            [&](const Target& target) { return Distance(target.position, self.Position()); });
+}
+
+// A player goes by the enemies in view, the arrow at its feet that points to one out of view, and the arrows to the
+// rooms still to be won, which it follows to the first floor that it sees that way.
+void Bot::FollowTheScreen(const LivingEntity& self) {
+    const double now = Time::Now();
+    if (lastGuided == 0) lastGuided = now;
+    if (const auto target = ChooseSeenTarget(self)) {
+        lastGuided = now;
+        return Fight(self, *target);
+    }
+    LetGo();
+    if (const auto arrow = ShownArrow<TargetIndicator>()) {
+        lastGuided = now;
+        return Steer(self, *arrow);
+    }
+    if (const auto arrow = ShownArrow<MapIndicator>()) {
+        lastGuided = now;
+        const Ref<Node> here = FloorUnder(self.Position());
+        for (float distance = ArrowSightStep; distance < ArrowSightDistance; distance += ArrowSightStep) {
+            const Vec3 point = self.Position() + *arrow * distance;
+            if (const Ref<Node> floor = FloorUnder(point); floor && floor != here)
+                return Steer(self, WayTo(self, point));
+        }
+        return Steer(self, *arrow);
+    }
+    if (now - lastGuided > BlindSeconds)
+        throw std::runtime_error(
+            fmt::format("for {} s the screen has shown nothing to go by: {}", BlindSeconds, WhatIsLeft()));
 }
 
 void Bot::Fight(const LivingEntity& self, const Target& target) {
@@ -246,6 +324,13 @@ void Bot::Attack(const LivingEntity& self, bool isInReach) {
 }
 
 Vec3 Bot::WayTo(const LivingEntity& self, Vec3 goal) {
+    // A doorway has no floor to find a way from: keep on through it.
+    if (!FloorUnder(self.Position()) && !IsZero(lastWay)) return lastWay;
+    lastWay = FindWay(self, goal);
+    return lastWay;
+}
+
+Vec3 Bot::FindWay(const LivingEntity& self, Vec3 goal) {
     Navigation::FindPath(self.Position(), WithY(goal, self.Position().y), path);
     // A path through a door leads to its middle first, which would turn back whoever is past that.
     for (int index = path.corners.Count() - 1; index > 1; --index) {
@@ -285,6 +370,48 @@ void Bot::Steer(const LivingEntity& self, Vec3 wish) {
         }
     }
     PushStick("move", best);
+}
+
+void KnockEnemiesAbout(Playthrough& play, bool isOn, std::uint64_t seed) {
+    constexpr int FramesPerKnock = 90;
+    constexpr float Speed = 45;  // enough to throw one across a room and into its walls
+    if (!isOn) return play.SetFrameHook("knock", {});
+    play.SetFrameHook("knock", [frame = 0, random = RandomStream(seed)]() mutable {
+        if (++frame % FramesPerKnock != 0 || !SDB::GM || !SDB::GM->isPlay || SDB::GM->HasEnded()) return;
+        const List<Ref<LivingEntity>> enemies = ActiveEnemies();
+        if (enemies.empty()) return;
+        LivingEntity& enemy = *enemies[random.Below(enemies.Count())];
+        if (enemy.FC->isMegaBossAI || enemy.FC->isInvincible) return;
+        enemy.KnockBack();
+        const Vec2 way = Normalized(random.InCircle());
+        enemy.rb->SetVelocity({});
+        enemy.rb->Push(Vec3(way.x, random.Uniform(0, 0.5f), way.y) * Speed, PushMode::Speed);
+    });
+}
+
+std::string WhatIsLeft() {
+    List<std::string> enemies;
+    for (const auto& [id, enemy] : SDB::GM->dicAliveEnemy) {
+        const Vec3 at = enemy->Position();
+        enemies.push_back(fmt::format("{} at ({:.1f}, {:.1f}, {:.1f}){}{}", enemy->Name(), at.x, at.y, at.z,
+                                      enemy->IsActive() ? "" : " hidden", FloorUnder(at) ? "" : " off the floor"));
+    }
+    const MapGenerator& arena = *SDB::GM->MG;
+    List<std::string> rooms;
+    for (const auto& [index, room] : arena.rooms) {
+        const RoomValue& value = room->roomValue;
+        std::string doors;
+        for (int side = 0; side < Side::Count; ++side)
+            doors += !value.arrDoor[side] ? '-' : value.arrDoor[side]->isSecret ? 's' : 'D';
+        const Vec3 at = room->node->Position();
+        rooms.push_back(fmt::format("{}{} {}x{} at ({:.0f}, {:.0f}) from side {} doors {}", index,
+                                    value.isClear ? " won" : "", value.roomSize.x, value.roomSize.y, at.x, at.z,
+                                    value.indexParentDoor, doors));
+    }
+    const Vec3 player = SDB::GM->currentPlayer->Position();
+    return fmt::format("{} of {} rooms won, doors {}; player at ({:.1f}, {:.1f}); rooms: {}; enemies: {}",
+                       arena.clearCounter, arena.rooms.Count(), arena.isDoorOpen ? "open" : "shut", player.x, player.z,
+                       Join(rooms, "; "), enemies.empty() ? "none" : Join(enemies, ", "));
 }
 
 RunOutcome PlayToResult(Playthrough& play, int waves, float limitSeconds) {

@@ -11,8 +11,14 @@ class LivingEntity;
 // times a second, and changes nothing in the game.
 class Bot {
 public:
+    // How much of the game it may look into.
+    enum class Sight {
+        Game,    // where every enemy and room is
+        Screen,  // only enemies in view, the arrows and the open doors; it throws when those show nothing to go on
+    };
+
     // Has one fight before every frame from now on, or stops it.
-    static void Switch(Playthrough& play, bool isOn);
+    static void Switch(Playthrough& play, bool isOn, Sight sight = Sight::Game);
 
     void Play();
 
@@ -25,18 +31,30 @@ private:
 
     static void LetGo();
     static std::optional<Target> ChooseTarget(const LivingEntity& self);
+    static std::optional<Target> ChooseSeenTarget(const LivingEntity& self);
     void Decide(const LivingEntity& self);
+    void FollowTheScreen(const LivingEntity& self);
     void Fight(const LivingEntity& self, const Target& target);
     void Attack(const LivingEntity& self, bool isInReach);
     Vec3 WayTo(const LivingEntity& self, Vec3 goal);
+    Vec3 FindWay(const LivingEntity& self, Vec3 goal);
     Vec3 Circling(const LivingEntity& self, Vec3 centre);
     static void Steer(const LivingEntity& self, Vec3 wish);
 
+    Sight sight = Sight::Game;
     NavPath path;
+    double lastGuided = 0;  // when the screen last showed where to go
+    Vec3 lastWay{};
     int frame = 0;
     int decision = 0;
     float turn = 1;  // which way round it circles
 };
+
+// From now on throws a living enemy hard every few seconds, in any direction, as blows and blasts do; or stops.
+void KnockEnemiesAbout(Playthrough& play, bool isOn, std::uint64_t seed = 1);
+
+// Where the rooms, the doors and the living enemies of the run stand, to say why it could not be followed.
+std::string WhatIsLeft();
 
 // How a run went, as its result panel shows it.
 struct RunOutcome {

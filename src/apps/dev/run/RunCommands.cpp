@@ -53,8 +53,18 @@ const Command stage(
         StartStage(play, variant, loadout);
     });
 
-const Command bot("bot STATE", "Has the bot fight from now on, or not: on or off.",
-                  [](Playthrough& play, const Arguments& arguments) { Bot::Switch(play, arguments[0] == "on"); });
+const Command bot("bot STATE",
+                  "Has the bot fight from now on, or not: on, off, or screen to go only by what the screen shows.",
+                  [](Playthrough& play, const Arguments& arguments) {
+                      Bot::Switch(play, arguments[0] != "off",
+                                  arguments[0] == "screen" ? Bot::Sight::Screen : Bot::Sight::Game);
+                  });
+
+const Command knock("knock enemies STATE",
+                    "Throws a living enemy hard every few seconds from now on, or not: on or off.",
+                    [](Playthrough& play, const Arguments& arguments) {
+                        KnockEnemiesAbout(play, arguments[0] == "on");
+                    });
 
 const Command finish("finish run [WAVES]", "Plays on to the result panel, and leaves an endless run after some waves.",
                      [](Playthrough& play, const Arguments& arguments) {
@@ -82,6 +92,13 @@ const Command shield("shield player", "Makes the player invincible for the rest 
                          FlagControl& flags = *SDB::GM->currentPlayer->FC;
                          flags.isInvincible = flags.isInvincibleBuffOn = true;
                      });
+
+const Command place("place player X Z", "Puts the player at a point of the floor.",
+                    [](Playthrough&, const Arguments& arguments) {
+                        LivingEntity& player = *SDB::GM->currentPlayer;
+                        player.node->SetPosition(
+                            {std::stof(arguments[0]), player.Position().y, std::stof(arguments[1])});
+                    });
 
 const std::map<std::string, std::function<std::string(const GameManager&)>> RunValues = {
     {"fighting", [](const GameManager& run) { return ToText(run.currentPlayer->FC->isActive); }},

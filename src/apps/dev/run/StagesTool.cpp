@@ -41,10 +41,14 @@ Attempt Play(const StageVariant& stage, const Loadout& loadout, const ToolOption
             Playthrough play({.seed = static_cast<std::uint64_t>(seed + attempt.tries++)});
             OpenHub(play);
             StartStage(play, stage, loadout);
-            Bot::Switch(play, fighter == "bot");
+            Bot::Switch(play, fighter == "bot" || fighter == "screen",
+                        fighter == "screen" ? Bot::Sight::Screen : Bot::Sight::Game);
+            KnockEnemiesAbout(play, options.Has("--knock"), seed + attempt.tries);
             if (fighter == "auto") SDB::GM->currentPlayer->ToggleAutoControl(true);
             attempt.outcome =
                 PlayToResult(play, stage.record->stageType == StageType::LEGEND ? TowerFloors : EndlessWaves);
+            // A run that ran out of time with the player standing is one that could not be followed.
+            if (!attempt.outcome.isClear && !SDB::GM->currentPlayer->FC->isDeath) attempt.failure = WhatIsLeft();
         }
     } catch (const std::exception& error) {
         attempt.outcome.isClear = false;
@@ -98,9 +102,10 @@ bool CompareAgents(const ToolOptions& options) {
     return haveAllCleared;
 }
 
-const Tool stages("stages [--only REGEX] [--agent NAME] [--level N] [--by WHO] [--seed N]",
+const Tool stages("stages [--only REGEX] [--agent NAME] [--level N] [--by WHO] [--seed N] [--knock]",
                   "Has the bot clear every stage and compares the agents; --only picks by \"KEY/variant\", or is "
-                  "\"agents\"; --by is bot, auto or nobody",
+                  "\"agents\"; --by is bot, screen (a bot that goes only by what the screen shows), auto or nobody; "
+                  "--knock throws enemies about",
                   [](const ToolOptions& options) {
                       const std::string only = options.Get("--only");
                       bool isSound = true;

@@ -119,6 +119,10 @@ void LivingEntity::ResetIndicator() {
 void LivingEntity::CheckFloor() {
     if (!SDB::GM->isPlay || !FC->isActive || FC->isSkillAuto) return;
     const Vec3 position = Position();
+    if (IsAstray()) {
+        rb->SetVelocity({});
+        return node->SetPosition(SDB::GM->MG->currentRoom->GetSpawnPosition());
+    }
     if (position.y <= StrayHeight) {
         if (FC->isAuto && !rb->IsKinematic()) return;
         // From the waist: casts ignore what they start in, and the feet may touch the floor.
@@ -128,6 +132,21 @@ void LivingEntity::CheckFloor() {
     }
     // One that has already dropped below the floor would fall for ever if it kept its height.
     node->SetPosition(WithY(SDB::GM->MG->currentRoom->node->Position(), std::max(position.y, RestPosition.y)));
+}
+
+// An enemy that walks is fought in the current room, with the doors shut. One that a blow or a crowd has put into a
+// wall, on top of scenery or beyond the room could be neither reached nor hit there, and the room could not be won.
+bool LivingEntity::IsAstray() const {
+    constexpr float Core = 0.3f;      // of the body, at its waist
+    constexpr float HighestStep = 1;  // above the floor, which is where the player stands at rest
+    if (FC->isPlayer || FC->isDeath || !ai || !ai->navMeshAgent || FC->isObjectAI || FC->isMegaBossAI) return false;
+    const aRoom& room = *SDB::GM->MG->currentRoom;
+    const Vec3 offset = Level(Position() - room.node->Position());
+    const Vec2 half = Vec2(room.roomValue.roomSize.x, room.roomValue.roomSize.y) * room.roomValue.tileSize / 2.0f;
+    if (std::abs(offset.x) > half.x || std::abs(offset.z) > half.y) return true;
+    if (Position().y > RestPosition.y + HighestStep) return true;
+    const LayerMask scenery{Layers::Obstacle, Layers::Destructible};
+    return !Physics::OverlapSphere(Position() + Axis::Up, Core, scenery).empty();
 }
 
 float LivingEntity::SkillValue(SkillLine line, int k) const {

@@ -174,6 +174,7 @@ private:
     void CreateVitalBar();
     void ResetIndicator();
     void CheckFloor();
+    bool IsAstray() const;
 
     void ActiveAI(bool isOn);
     void DelayOnKinemetic();

@@ -29,6 +29,7 @@ constexpr float BeforeBlink = 0.5f, AfterBlink = 4;
 void Player::Describe(Schema<Player>& schema) {
     schema.Extends<LivingEntity>()
         .Field("skinned", &Player::skinned)
+        .Field("marks", &Player::marks)
         .Field("joystickThreshold", &Player::joystickThreshold)
         .Operation("Evade", &Player::Evade)
         .Operation("Skill0", &Player::Skill0)

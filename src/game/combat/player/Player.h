@@ -46,6 +46,7 @@ private:
     Routine R_BlinkEyes();
 
     Ref<ModelRenderer> skinned;      // the face, whose blend shape opens the eyes
+    Ref<Node> marks;                 // find the agent in a crowd, during a run
     float joystickThreshold = 0.7f;  // an aim stick pushed less far leaves the aiming to the game
     bool isAttackButtonDown = false;
     bool isAttackSPButtonDown = false;

@@ -16,6 +16,7 @@ public:
 private:
     void OnCreate() override;
     void OnStep() override;
+    Vec3 IntoDoorway(Vec3 motion) const;
 
     Ref<Body> body;
 };

@@ -32,6 +32,7 @@ Vec3 AimStick() {
 }  // namespace
 
 void Player::OnFrame() {
+    if (marks) marks->SetShown(SDB::GM && SDB::GM->isPlay && !FC->isDeath);
     if (CheckInputStatus()) return;
     Move();
     directionLookAt = GetDirection();

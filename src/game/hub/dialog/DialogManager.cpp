@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/combat/player/Player.h"
+#include "game/core/Platform.h"
 #include "game/core/hub/Ids.h"
 #include "game/core/hub/MissionIds.h"
 #include "game/core/hub/SDB.h"
@@ -13,6 +14,7 @@
 #include "game/hub/lobby/UIBOTTOM.h"
 #include "game/hub/widgets/HelpPanel.h"
 #include "game/run/GameManager.h"
+#include "game/run/RunPreferences.h"
 #include "game/run/Showdown.h"
 
 REGISTER_CLASS(DialogManager);
@@ -120,9 +122,11 @@ void DialogManager::EndDialog() {
     if (cGroupIndex == DialogGroup::Tutorial) EndTutorial();
 
     const bool opensAStage = cGroupIndex == DialogGroup::Story || cGroupIndex == DialogGroup::ExtraChapter;
-    // The controls are taught until the first stage is cleared, which is this mission's task.
+    // The controls are taught until the first stage is cleared, which is this mission's task, or until they have been
+    // read to the end once: a retry should not keep a player from the fight.
     const bool isNewPlayer =
-        data.GetMissionStatus(MissionGroup::Guide, GuideMission::FirstRankUp) == MissionState::Running;
+        data.GetMissionStatus(MissionGroup::Guide, GuideMission::FirstRankUp) == MissionState::Running &&
+        Platform::Get().preferences.GetInt(RunPreference::LessonsRead) != 1;
     if (opensAStage && isNewPlayer && SDB::UM->helpPanel) {
         SDB::TS->PauseTime();
         SDB::UM->helpPanel->node->Show();

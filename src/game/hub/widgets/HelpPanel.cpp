@@ -3,9 +3,11 @@
 #include "base/Format.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
+#include "game/core/Platform.h"
 #include "game/core/hub/SDB.h"
 #include "game/core/services/TimeScaler.h"
 #include "game/core/ui/Labels.h"
+#include "game/run/RunPreferences.h"
 
 REGISTER_CLASS(HelpPanel);
 
@@ -29,6 +31,9 @@ void HelpPanel::OnNext() {
 }
 
 void HelpPanel::OnLast() {
+    device::Preferences& preferences = Platform::Get().preferences;
+    preferences.SetInt(RunPreference::LessonsRead, 1);
+    preferences.Save();
     anim->SetTrigger("IDLE");
     ShowPage(0);
     node->Hide();

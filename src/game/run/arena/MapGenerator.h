@@ -81,6 +81,8 @@ public:
     bool CurrentRoomClear();
     // The origin when every room is won.
     Vec3 GetUnClearRoomPosition() const;
+    // The doors that one can walk through now.
+    List<Ref<Door>> OpenDoors() const { return isDoorOpen ? WorkingDoors() : List<Ref<Door>>{}; }
     void MakeMapIndicators();
     void DestroyMapIndicators();
     void ShowMapIndicators();
