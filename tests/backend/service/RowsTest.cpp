@@ -41,6 +41,8 @@ TEST_F(Rows, ABadRequestChangesNothing) {
         int status;
     } cases[] = {
         {"six tables", Requests::TransactionWrite({rich, rich, rich, rich, rich, rich}), 400},
+        {"one table twice", Requests::TransactionWrite({{money, Texts({{"COIN", "6"}})}, rich}), 400},
+        {"reading one table twice", Requests::TransactionRead({money, user, money}), 400},
         {"an unknown table", afterGoodWrite({{"SECRETS", user.rowKey}, Json::object()}), 404},
         {"SQL as a table", afterGoodWrite({{"USER'; DROP TABLE player_rows; --", user.rowKey}, Json::object()}), 400},
         {"another's row", afterGoodWrite({foreign, Texts({{"LV", "99"}})}), 404},
@@ -59,6 +61,14 @@ TEST_F(Rows, ABadRequestChangesNothing) {
         EXPECT_EQ(player.StatusOf(request), status) << what;
         EXPECT_EQ(player.Column("MONEY", "COIN"), "5") << what;
         EXPECT_EQ(other.Column("USER", "LV"), "1") << what;
+    }
+
+    // Past the client, which numbers its writes itself: one above the largest number would wrap around to below all.
+    for (const char* number : {"9223372036854775808", "18446744073709551616", "-1", "1.5"}) {
+        Request request = Requests::UpdateRow(rich);
+        request.arguments[writeSequenceMember] = Json::parse(number);
+        EXPECT_EQ(transport.Send(player.Signed(request)).status, 400) << number;
+        EXPECT_EQ(player.Column("MONEY", "COIN"), "5") << number;
     }
 }
 
