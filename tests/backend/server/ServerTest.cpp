@@ -113,6 +113,16 @@ TEST_F(Server, TwoServersOnOneDatabaseGrantEachGiftOnce) {
     first.process.WaitForOutput("/v1/account.info 403");
 }
 
+TEST_F(Server, ADatabaseFailureIsToldToTheOperatorAndNotToThePlayer) {
+    Running server = Serve();
+    TestPlayer player(server.transport);
+    Connection(database).Execute("DROP TABLE logs", {}, 0);
+    const Answer answer = player.Send(Requests::InsertLog("IAP", Json::object()));
+    EXPECT_EQ(answer.status, 503);
+    EXPECT_EQ(answer.message, "The database is not available");
+    EXPECT_NE(server.process.WaitForOutput("account.log StorageError: ").find("logs"), std::string::npos);
+}
+
 TEST_F(Server, BadVisitorsGetNowhereAndHoldNobodyUp) {
     Running server = Serve();
     TestPlayer player(server.transport);
@@ -130,6 +140,8 @@ TEST_F(Server, BadVisitorsGetNowhereAndHoldNobodyUp) {
         Post("row.update", rich + std::string(2'000'000, ' '), login),
         Post("row.update", rich, login + "X-Pad: " + std::string(100'000, 'x') + "\r\n"),
         Post("row.update", rich, login + "Content-Encoding: gzip\r\n"),
+        Post("row.update", rich, login + "Content-Length: 2\r\n"),
+        Post("row.update", rich + std::string("\0{\"junk\": 1}", 13), login),
         Post("row.update", rich, "Authorization: Bearer " + Secrets::NewToken() + "\r\n"),
         std::string(100'000, '\xff'),
     };
