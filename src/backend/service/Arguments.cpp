@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "backend/service/Refusal.h"
+#include "backend/service/Unicode.h"
 #include "base/Format.h"
 
 namespace backend {
@@ -84,6 +85,12 @@ std::string Arguments::Text(const char* name, std::size_t minLength, std::size_t
     if (!member.is_string()) Refuse(name, "must be text");
     CheckText(name, member.get_ref<const std::string&>(), minLength, maxLength);
     return member;
+}
+
+std::string Arguments::Line(const char* name, std::size_t minLength, std::size_t maxLength) const {
+    std::string text = Text(name, minLength, maxLength);
+    if (Unicode::HasLayoutControls(text)) Refuse(name, "must be one line without layout controls");
+    return text;
 }
 
 std::string Arguments::Name(const char* name) const {

@@ -100,8 +100,22 @@ TEST_F(Accounts, NicknamesAreUniqueAndNeverLookLikeResults) {
                  {"!err_dup", 409},
                  {"-1", 409},
                  {"GUEST", 409},
+                 {"guest", 409},
+                 {"ＳＹＳＴＥＭ", 409},
+                 {"kIT", 409},
+                 {"Ｋｉｔ", 409},
+                 {"7K3M-9QXA-T2BD-55WE", 409},
+                 {"7k3m-9qxa-t2bd-55we", 409},
                  {"", 400},
                  {"two\nlines", 400},
+                 {"a\rb", 400},
+                 {"a\u0085b", 400},
+                 {"a\u009bb", 400},
+                 {"a\u2028b", 400},
+                 {"a\u2029b", 400},
+                 {"a\u202eb", 400},
+                 {"a\u2066b", 400},
+                 {"a\u2069b", 400},
                  {std::string(21, 'x'), 400},
                  {"bad\xff", 400},
                  {std::string("a\0b", 3), 400},
@@ -120,6 +134,19 @@ TEST_F(Accounts, OperatorsBlockPlayersAndSetTheLatestVersion) {
     staff.SetBlocked("Kit", false);
     EXPECT_EQ(player.StatusOf(Requests::TokenLogIn()), 200);
     EXPECT_THROW(staff.SetBlocked("Nobody", true), std::runtime_error);
+
+    // A nickname from before the rule that it must not look like an account code.
+    TestPlayer innocent(transport), impostor(transport);
+    const std::string code = innocent.Account(), impostorsCode = impostor.Account();
+    {
+        Transaction sql(service.database, Transaction::Write);
+        sql.Run("UPDATE accounts SET nickname = :1, nickname_key = LOWER(:2) WHERE id = :3", code, code, impostorsCode);
+        sql.Commit();
+    }
+    EXPECT_THROW(staff.SetBlocked(code, true), std::runtime_error);
+    EXPECT_EQ(innocent.StatusOf(Requests::TokenLogIn()), 200);
+    staff.SetBlocked("kit", true);
+    EXPECT_EQ(player.StatusOf(Requests::TokenLogIn()), 403) << "nicknames are found as they read";
 
     staff.SetLatestVersion("1.10");
     EXPECT_THROW(staff.SetLatestVersion("soon"), std::runtime_error);

@@ -89,7 +89,9 @@ TEST_F(Rows, ADatabaseOfTheVersionBeforeIsBroughtUpToDateInPlace) {
     const auto money = player.Insert("MONEY", Texts({{"COIN", "5"}}));
     {
         Connection older(database);
-        older.Execute("ALTER TABLE player_rows DROP COLUMN column_sequences", {}, 0);
+        for (const char* undone : {"ALTER TABLE player_rows DROP COLUMN column_sequences",
+                                   "DROP INDEX accounts_by_nickname_key", "ALTER TABLE accounts DROP COLUMN nickname_key"})
+            older.Execute(undone, {}, 0);
         older.Execute("DELETE FROM settings WHERE name = 'schemaVersion'", {}, 0);
     }
     for (int start = 0; start < 2; ++start) {
