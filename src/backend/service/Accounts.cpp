@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t maxNickname = 20;
 constexpr std::size_t maxReason = 100;
 constexpr std::size_t maxLogBytes = 8192;
+// The newest of each account's log records that are kept, so that nobody can fill the disk.
+constexpr int keptLogs = 200;
 
 // The game would read the first three as results; the others are how nameless players and notices are shown.
 constexpr std::string_view reservedNicknames[] = {"!err", "!err_dup", "-1", "GUEST", "SYSTEM"};
@@ -89,8 +91,14 @@ Answer DeletePushToken(const Call&, const Player& player) {
 Answer InsertLog(const Call& call, const Player& player) {
     const std::string columns = call.arguments.Columns("columns").dump();
     if (columns.size() > maxLogBytes) throw Refusal::BadRequest("The log record is too large");
-    player.sql.Run("INSERT INTO logs VALUES (:1, :2, :3, :4)", player.account, call.arguments.Name("type"), columns,
-                   call.now);
+    // The account's writes run one at a time, so the numbers are its own.
+    const std::int64_t number =
+        std::stoll(
+            player.sql.Value("SELECT COALESCE(MAX(number), 0) FROM logs WHERE account = :1", player.account).value()) +
+        1;
+    player.sql.Run("INSERT INTO logs (account, type, columns, created_at, number) VALUES (:1, :2, :3, :4, :5)",
+                   player.account, call.arguments.Name("type"), columns, call.now, number);
+    player.sql.Run("DELETE FROM logs WHERE account = :1 AND number <= :2", player.account, number - keptLogs);
     return Answer::Empty();
 }
 

@@ -70,6 +70,9 @@ constexpr const char* migrations[] = {
     R"(UPDATE accounts SET nickname_key = LOWER(nickname) WHERE nickname IS NOT NULL AND id =
         (SELECT MIN(other.id) FROM accounts other WHERE LOWER(other.nickname) = LOWER(accounts.nickname)))",
     "CREATE UNIQUE INDEX accounts_by_nickname_key ON accounts (nickname_key)",
+    // Each account's log records by number, so that only its newest are kept.
+    "ALTER TABLE logs ADD COLUMN number BIGINT NOT NULL DEFAULT 0",
+    "CREATE INDEX logs_by_account ON logs (account, number)",
 };
 
 }  // namespace

@@ -125,6 +125,26 @@ TEST_F(Accounts, NicknamesAreUniqueAndNeverLookLikeResults) {
     EXPECT_EQ(player.Expect(Requests::UserInfo()).at("row").at("nickname"), "'); DROP TABLE x;--");
 }
 
+TEST_F(Accounts, AnAccountKeepsOnlyItsNewestLogRecords) {
+    TestPlayer player(transport), other(transport);
+    other.Expect(Requests::InsertLog("IAP", Texts({{"n", "0"}})));
+    for (int i = 1; i <= 210; ++i) player.Expect(Requests::InsertLog("IAP", Texts({{"n", std::to_string(i)}})));
+    const auto kept = [&](TestPlayer& whose) {
+        const std::string account = whose.Account();
+        Transaction sql(service.database, Transaction::Read);
+        std::vector<int> numbers;
+        for (const auto& [columns] : sql.Query<1>("SELECT columns FROM logs WHERE account = :1", account))
+            numbers.push_back(std::stoi(Json::parse(columns).at("n").at("S").get<std::string>()));
+        std::ranges::sort(numbers);
+        return numbers;
+    };
+    const std::vector<int> players = kept(player);
+    ASSERT_EQ(players.size(), 200u);
+    EXPECT_EQ(players.front(), 11);
+    EXPECT_EQ(players.back(), 210);
+    EXPECT_EQ(kept(other), std::vector{0});
+}
+
 TEST_F(Accounts, OperatorsBlockPlayersAndSetTheLatestVersion) {
     TestPlayer player(transport);
     player.Expect(Requests::SetNickname("Kit"));
