@@ -71,6 +71,8 @@ TEST_F(Accounts, ALinkedGuestIsFoundAgainFromAnotherDevice) {
     EXPECT_EQ(owner.StatusOf(Requests::CheckFederation("social", token)), 401);
     EXPECT_EQ(owner.StatusOf(Requests::CheckFederation("games", token)), 204);
     EXPECT_EQ(owner.StatusOf(Requests::ConvertToFederated("games", token)), 204);
+    EXPECT_EQ(owner.StatusOf(Requests::FederatedLogIn("games", token, "SYNC")), 401) << "a token is used up";
+    token = ProviderToken(owner, false);
     EXPECT_EQ(owner.StatusOf(Requests::CheckFederation("games", token)), 204) << "its own link is no other account";
 
     EXPECT_EQ(newcomer.StatusOf(Requests::ProviderSignIn("games", "kestrel", "wrong horse", false)), 401);
@@ -82,9 +84,29 @@ TEST_F(Accounts, ALinkedGuestIsFoundAgainFromAnotherDevice) {
     EXPECT_EQ(newcomer.StatusOf(Requests::LogIn(newcomer.id, newcomer.password)), 410);
     newcomer.Expect(Requests::FederatedLogIn("games", token, "SYNC"));
     EXPECT_EQ(newcomer.Account(), account);
+    EXPECT_EQ(newcomer.StatusOf(Requests::FederatedLogIn("games", token, "SYNC")), 401) << "a token is used up";
 
+    token = ProviderToken(newcomer, false);
     SkipDays(1);
-    EXPECT_EQ(newcomer.StatusOf(Requests::FederatedLogIn("games", token, "SYNC")), 401);
+    EXPECT_EQ(newcomer.StatusOf(Requests::FederatedLogIn("games", token, "SYNC")), 401) << "or runs out";
+}
+
+// Without a hash to check, a name that does not exist would answer at once, and so tell which names do.
+TEST_F(Accounts, AMissingNameTakesAsLongToRefuseAsAWrongPassphrase) {
+    TestPlayer player(transport);
+    ProviderToken(player, true);
+    const auto median = [&](const char* name) {
+        std::vector<double> seconds;
+        for (int i = 0; i < 3; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(player.StatusOf(Requests::ProviderSignIn("games", name, "wrong horse", false)), 401);
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::sort(seconds);
+        return seconds[1];
+    };
+    median("nobody");  // makes the hash that stands in for a missing one
+    EXPECT_GT(median("nobody"), median("kestrel") / 4);
 }
 
 TEST_F(Accounts, NicknamesAreUniqueAndNeverLookLikeResults) {
