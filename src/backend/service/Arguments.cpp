@@ -105,6 +105,13 @@ std::int64_t Arguments::Number(const char* name, std::int64_t min, std::int64_t 
     return member.get<std::int64_t>();
 }
 
+bool Arguments::Flag(const char* name) const {
+    if (!Has(name)) return false;
+    const Json& member = Member(name);
+    if (!member.is_boolean()) Refuse(name, "must be true or false");
+    return member;
+}
+
 const Json& Arguments::Columns(const char* name) const {
     const Json& columns = Member(name);
     if (!columns.is_object() || columns.size() > maxColumnCount) Refuse(name, "must be an object of columns");

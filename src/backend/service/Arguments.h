@@ -21,6 +21,8 @@ public:
     // An id, key or code: letters, digits and _ - . : only.
     std::string Name(const char* name) const;
     std::int64_t Number(const char* name, std::int64_t min, std::int64_t max) const;
+    // False when it is missing.
+    bool Flag(const char* name) const;
     // An object of tagged columns.
     const Json& Columns(const char* name) const;
     std::vector<Arguments> List(const char* name, std::size_t maxSize) const;

@@ -141,6 +141,7 @@ Answer Insert(const Call& call, const Player& player) {
 
 Answer Update(const Call& call, const Player& player) {
     MergeIntoRow(call, player, call.arguments, call.arguments.Columns("columns"));
+    SettleClaims(call, player);
     return Answer::Empty();
 }
 
@@ -174,6 +175,7 @@ Answer ReadTogether(const Call& call, const Player& player) {
 
 Answer WriteTogether(const Call& call, const Player& player) {
     for (const Arguments& update : Entries(call)) MergeIntoRow(call, player, update, update.Columns("columns"));
+    SettleClaims(call, player);
     return Answer::Empty();
 }
 

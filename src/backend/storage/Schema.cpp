@@ -73,6 +73,8 @@ constexpr const char* migrations[] = {
     // Each account's log records by number, so that only its newest are kept.
     "ALTER TABLE logs ADD COLUMN number BIGINT NOT NULL DEFAULT 0",
     "CREATE INDEX logs_by_account ON logs (account, number)",
+    // The ticket of the save that made a claim, by which the same save sent again is known.
+    "ALTER TABLE claims ADD COLUMN ticket TEXT NOT NULL DEFAULT ''",
 };
 
 }  // namespace

@@ -91,8 +91,8 @@ TEST_F(Rows, ADatabaseOfTheVersionBeforeIsBroughtUpToDateInPlace) {
         Connection older(database);
         for (const char* undone :
              {"ALTER TABLE player_rows DROP COLUMN column_sequences", "DROP INDEX accounts_by_nickname_key",
-              "ALTER TABLE accounts DROP COLUMN nickname_key", "DROP INDEX logs_by_account",
-              "ALTER TABLE logs DROP COLUMN number"})
+              "ALTER TABLE accounts DROP COLUMN nickname_key", "ALTER TABLE claims DROP COLUMN ticket",
+              "DROP INDEX logs_by_account", "ALTER TABLE logs DROP COLUMN number"})
             older.Execute(undone, {}, 0);
         older.Execute("DELETE FROM settings WHERE name = 'schemaVersion'", {}, 0);
     }
