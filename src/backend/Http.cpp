@@ -12,6 +12,8 @@ struct TooComplex {};
 }  // namespace
 
 std::optional<Json> ParseObject(const std::string& text) try {
+    // The parser takes a NUL for the end of the text, and would not see what follows it.
+    if (text.find('\0') != std::string::npos) return std::nullopt;
     int keys = 0;
     const auto limit = [&keys](int depth, Json::parse_event_t event, Json&) {
         if (depth > maxDepth || (event == Json::parse_event_t::key && ++keys > maxKeys)) throw TooComplex();

@@ -15,7 +15,7 @@ inline constexpr char statusHeader[] = "X-Zorvek-Status";  // repeats the answer
 inline constexpr char contentType[] = "application/json";
 inline constexpr std::size_t maxBodyBytes = 1024 * 1024;
 
-// Nothing for a text that is not a JSON object, or that is nested deeper than any request or answer is.
+// Nothing for a text that is not exactly one JSON object, or that is nested deeper than any request or answer is.
 std::optional<Json> ParseObject(const std::string& text);
 
 std::string Encode(const Answer& answer);

@@ -41,8 +41,10 @@ private:
     int running = 0;
 };
 
-// The length of a body that is worth reading, or nothing.
+// The length of a body that is worth reading, or nothing. Two lengths would leave a proxy in front and this server to
+// choose one each, and perhaps not the same.
 std::optional<std::size_t> BodyLength(const httplib::Request& request) {
+    if (request.get_header_value_count("Content-Length") != 1) return std::nullopt;
     const auto length = TryInt(request.get_header_value("Content-Length"));
     if (!length || *length < 0 || static_cast<std::size_t>(*length) > Http::maxBodyBytes) return std::nullopt;
     return *length;
@@ -54,6 +56,8 @@ Handled RefuseUnfit(const httplib::Request& request, httplib::Response& response
     if (request.has_header("Content-Encoding") || request.has_header("Transfer-Encoding") ||
         request.get_header_value("Content-Type") != Http::contentType)
         response.status = unsupportedMediaType;
+    else if (request.get_header_value_count("Content-Length") > 1)
+        response.status = Status::BadRequest;
     else if (!BodyLength(request))
         response.status = request.has_header("Content-Length") ? payloadTooLarge : lengthRequired;
     else
@@ -68,6 +72,14 @@ void LogRequest(const httplib::Request& request, const httplib::Response& respon
                isAnswered || request.path == Http::healthPath ? request.path : "-",
                isAnswered ? response.get_header_value(Http::statusHeader) : ToText(response.status));
     std::fflush(stdout);
+}
+
+// What went wrong inside is for the operator's log alone: a database's message may name its files, hosts and users.
+Answer Withheld(const std::string& operation, Answer answer) {
+    if (answer.status < Status::ServerError) return answer;
+    fmt::print(stderr, "{} {} {}: {}\n", Clock::UtcNow().ToIso(), operation, answer.errorCode, answer.message);
+    answer.message = answer.status == Status::Unavailable ? "The database is not available" : "The server failed";
+    return answer;
 }
 
 std::string BearerToken(const httplib::Request& request) {
@@ -124,9 +136,10 @@ bool HttpServer::process_and_close_socket(socket_t handle) {
 
 void HttpServer::OnOperation(const httplib::Request& request, httplib::Response& response) {
     auto arguments = Http::ParseObject(request.body);
-    const Answer answer = arguments
-                              ? service.Handle({request.matches[1], std::move(*arguments), BearerToken(request)})
-                              : Answer::Failure(Status::BadRequest, "BadRequest", "The body is not a fit JSON object");
+    const Answer answer =
+        arguments ? Withheld(request.matches[1],
+                             service.Handle({request.matches[1], std::move(*arguments), BearerToken(request)}))
+                  : Answer::Failure(Status::BadRequest, "BadRequest", "The body is not a fit JSON object");
     response.set_header(Http::statusHeader, ToText(answer.status));
     response.set_content(Http::Encode(answer), Http::contentType);
 }

@@ -20,6 +20,11 @@ Json RowList(const std::vector<Entry>& entries) {
     return {{"rows", std::move(rows)}};
 }
 
+Request WithClaims(Request request, const Json& claims) {
+    if (!claims.empty()) request.arguments["claims"] = claims;
+    return request;
+}
+
 const char* Name(Mailbox mailbox) {
     return mailbox == Mailbox::Operators ? "operators" : "rankings";
 }
@@ -100,8 +105,8 @@ Request InsertRow(const std::string& table, Json columns) {
     return {"row.insert", {{"table", table}, {"columns", std::move(columns)}}};
 }
 
-Request UpdateRow(const RowUpdate& update) {
-    return {"row.update", ToJson(update)};
+Request UpdateRow(const RowUpdate& update, const Json& claims) {
+    return WithClaims({"row.update", ToJson(update)}, claims);
 }
 Request DeleteRow(const RowAddress& row) {
     return {"row.delete", ToJson(row)};
@@ -109,8 +114,8 @@ Request DeleteRow(const RowAddress& row) {
 Request TransactionRead(const std::vector<RowAddress>& rows) {
     return {"transaction.read", RowList(rows)};
 }
-Request TransactionWrite(const std::vector<RowUpdate>& updates) {
-    return {"transaction.write", RowList(updates)};
+Request TransactionWrite(const std::vector<RowUpdate>& updates, const Json& claims) {
+    return WithClaims({"transaction.write", RowList(updates)}, claims);
 }
 
 Request Chart(const std::string& id) {
@@ -139,11 +144,11 @@ Request ListPosts(Mailbox mailbox) {
 }
 
 Request ClaimPost(Mailbox mailbox, const std::string& key) {
-    return {"post.claim", {{"mailbox", Name(mailbox)}, {"key", key}}};
+    return {"post.claim", {{"mailbox", Name(mailbox)}, {"key", key}, {"hold", true}}};
 }
 
 Request RedeemCoupon(const std::string& code) {
-    return {"coupon.redeem", {{"code", code}}};
+    return {"coupon.redeem", {{"code", code}, {"hold", true}}};
 }
 
 Request ChatStatus() {

@@ -45,10 +45,12 @@ Request InsertLog(const std::string& type, Json columns);
 // Rows. Updates merge: columns that they do not name stay as they are.
 Request ReadRows(const std::string& table);                 // {"rows": [none or one]}
 Request InsertRow(const std::string& table, Json columns);  // {"inDate": the row key}
-Request UpdateRow(const RowUpdate& update);
+// A write may carry the claims (see ClaimPost) whose goods it saves: it goes through with all of them, or not at all.
+Request UpdateRow(const RowUpdate& update, const Json& claims = Json::array());
 Request DeleteRow(const RowAddress& row);
+// Each table once.
 Request TransactionRead(const std::vector<RowAddress>& rows);  // {"rows": [in the order asked]}
-Request TransactionWrite(const std::vector<RowUpdate>& updates);
+Request TransactionWrite(const std::vector<RowUpdate>& updates, const Json& claims = Json::array());
 
 // Charts and draws.
 Request Chart(const std::string& id);            // {"rows": [...]}
@@ -59,11 +61,12 @@ Request UpdateScore(const RowAddress& row, const std::string& column, int score)
 Request TopRanks(const std::string& id, int count);  // {"rows": [{"nickname" when any, "score", "rank"}]}
 Request OwnRank(const std::string& id);              // the same with one entry; 404 without a score this week
 
-// Mail and coupons.
+// Mail and coupons. A claim answers the goods and a "claim" to send with the write that saves them: until that write
+// goes through, nothing is claimed, so a save that fails loses neither the goods nor the post or coupon.
 enum class Mailbox { Operators, RankingRewards };
 Request ListPosts(Mailbox mailbox);  // {"posts": [{"inDate", "title", "content", "expirationDate", "item", ...}]}
-Request ClaimPost(Mailbox mailbox, const std::string& key);  // {"item", "itemCount"}
-Request RedeemCoupon(const std::string& code);               // {"itemsCount": 100}
+Request ClaimPost(Mailbox mailbox, const std::string& key);  // {"item", "itemCount", "claim"}; 409 once claimed
+Request RedeemCoupon(const std::string& code);               // {"itemsCount": 100, "claim"}
 
 // Chat; Chat.h does the rest.
 Request ChatStatus();

@@ -1,8 +1,10 @@
 // The service's own facts, and what a player can do with their account.
 
 #include <algorithm>
+#include <regex>
 
 #include "backend/service/Operation.h"
+#include "backend/service/Unicode.h"
 
 namespace backend {
 namespace {
@@ -10,9 +12,19 @@ namespace {
 constexpr std::size_t maxNickname = 20;
 constexpr std::size_t maxReason = 100;
 constexpr std::size_t maxLogBytes = 8192;
+// The newest of each account's log records that are kept, so that nobody can fill the disk.
+constexpr int keptLogs = 200;
 
 // The game would read the first three as results; the others are how nameless players and notices are shown.
 constexpr std::string_view reservedNicknames[] = {"!err", "!err_dup", "-1", "GUEST", "SYSTEM"};
+
+// Operators name players by their account codes or their nicknames, so a nickname must not look like a code.
+bool IsReserved(const std::string& folded) {
+    static const std::regex accountCode("[0-9a-z]{4}(-[0-9a-z]{4}){3}");
+    return std::ranges::any_of(reservedNicknames,
+                               [&](std::string_view name) { return Unicode::Folded(name) == folded; }) ||
+           std::regex_match(folded, accountCode);
+}
 
 Answer Ping(const Call& call) {
     Transaction sql(call.service.database, Transaction::Read);
@@ -37,8 +49,10 @@ Answer LogOut(const Call&, const Player& player) {
 
 // The rows stay, so that an operator can still help a player who regrets it.
 Answer SignOut(const Call& call, const Player& player) {
-    player.sql.Run("UPDATE accounts SET state = 'closed', nickname = NULL, push_token = NULL, note = :1 WHERE id = :2",
-                   call.arguments.Text("reason", 0, maxReason), player.account);
+    player.sql.Run(
+        "UPDATE accounts SET state = 'closed', nickname = NULL, nickname_key = NULL, push_token = NULL, note = :1 "
+        "WHERE id = :2",
+        call.arguments.Text("reason", 0, maxReason), player.account);
     player.sql.Run("DELETE FROM scores WHERE account = :1", player.account);
     return LogOut(call, player);
 }
@@ -49,15 +63,17 @@ Answer UserInfo(const Call&, const Player& player) {
     return Answer::Success({{"row", std::move(row)}});
 }
 
+// Two nicknames that read alike are one: the key is the folded form.
 Answer SetNickname(const Call& call, const Player& player) {
-    const std::string nickname = call.arguments.Text("nickname", 1, maxNickname);
-    if (nickname.front() == ' ' || nickname.back() == ' ' || nickname.find_first_of("\r\n") != std::string::npos)
-        throw Refusal::BadRequest("A nickname is one line without blanks at its ends");
+    const std::string nickname = call.arguments.Line("nickname", 1, maxNickname);
+    if (nickname.front() == ' ' || nickname.back() == ' ')
+        throw Refusal::BadRequest("A nickname has no blanks at its ends");
+    const std::string key = Unicode::Folded(nickname);
     player.sql.Lock("nicknames");
-    if (std::ranges::count(reservedNicknames, nickname) > 0 ||
-        player.sql.Value("SELECT id FROM accounts WHERE nickname = :1 AND id <> :2", nickname, player.account))
+    if (IsReserved(key) ||
+        player.sql.Value("SELECT id FROM accounts WHERE nickname_key = :1 AND id <> :2", key, player.account))
         throw Refusal(Status::Conflict, "Duplicate", "That nickname is taken");
-    player.sql.Run("UPDATE accounts SET nickname = :1 WHERE id = :2", nickname, player.account);
+    player.sql.Run("UPDATE accounts SET nickname = :1, nickname_key = :2 WHERE id = :3", nickname, key, player.account);
     return Answer::Empty();
 }
 
@@ -75,8 +91,14 @@ Answer DeletePushToken(const Call&, const Player& player) {
 Answer InsertLog(const Call& call, const Player& player) {
     const std::string columns = call.arguments.Columns("columns").dump();
     if (columns.size() > maxLogBytes) throw Refusal::BadRequest("The log record is too large");
-    player.sql.Run("INSERT INTO logs VALUES (:1, :2, :3, :4)", player.account, call.arguments.Name("type"), columns,
-                   call.now);
+    // The account's writes run one at a time, so the numbers are its own.
+    const std::int64_t number =
+        std::stoll(
+            player.sql.Value("SELECT COALESCE(MAX(number), 0) FROM logs WHERE account = :1", player.account).value()) +
+        1;
+    player.sql.Run("INSERT INTO logs (account, type, columns, created_at, number) VALUES (:1, :2, :3, :4, :5)",
+                   player.account, call.arguments.Name("type"), columns, call.now, number);
+    player.sql.Run("DELETE FROM logs WHERE account = :1 AND number <= :2", player.account, number - keptLogs);
     return Answer::Empty();
 }
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "backend/service/Refusal.h"
+#include "backend/service/Unicode.h"
 #include "base/Format.h"
 
 namespace backend {
@@ -32,6 +34,15 @@ bool IsInteger(const std::string& text) {
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+// Compared as integers: as a double, 2^63 passes for the largest int64, and then wraps around.
+bool IsWithin(const Json& number, std::int64_t min, std::int64_t max) {
+    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (!number.is_number_integer() || (number.is_number_unsigned() && number.get<std::uint64_t>() > largest))
+        return false;
+    const auto value = number.get<std::int64_t>();
+    return value >= min && value <= max;
 }
 
 void CheckColumn(const Json& column) {
@@ -76,6 +87,12 @@ std::string Arguments::Text(const char* name, std::size_t minLength, std::size_t
     return member;
 }
 
+std::string Arguments::Line(const char* name, std::size_t minLength, std::size_t maxLength) const {
+    std::string text = Text(name, minLength, maxLength);
+    if (Unicode::HasLayoutControls(text)) Refuse(name, "must be one line without layout controls");
+    return text;
+}
+
 std::string Arguments::Name(const char* name) const {
     std::string text = Text(name, 1, maxNameLength);
     CheckName(name, text);
@@ -84,8 +101,14 @@ std::string Arguments::Name(const char* name) const {
 
 std::int64_t Arguments::Number(const char* name, std::int64_t min, std::int64_t max) const {
     const Json& member = Member(name);
-    if (!member.is_number_integer() || member.get<double>() < double(min) || member.get<double>() > double(max))
-        Refuse(name, fmt::format("must be a whole number from {} to {}", min, max));
+    if (!IsWithin(member, min, max)) Refuse(name, fmt::format("must be a whole number from {} to {}", min, max));
+    return member.get<std::int64_t>();
+}
+
+bool Arguments::Flag(const char* name) const {
+    if (!Has(name)) return false;
+    const Json& member = Member(name);
+    if (!member.is_boolean()) Refuse(name, "must be true or false");
     return member;
 }
 

@@ -16,9 +16,13 @@ public:
     bool Has(const char* name) const { return json.is_object() && json.contains(name); }
     // Lengths count characters.
     std::string Text(const char* name, std::size_t minLength, std::size_t maxLength) const;
+    // Text that other players see on one line: without line breaks, or characters that would reorder what follows.
+    std::string Line(const char* name, std::size_t minLength, std::size_t maxLength) const;
     // An id, key or code: letters, digits and _ - . : only.
     std::string Name(const char* name) const;
     std::int64_t Number(const char* name, std::int64_t min, std::int64_t max) const;
+    // False when it is missing.
+    bool Flag(const char* name) const;
     // An object of tagged columns.
     const Json& Columns(const char* name) const;
     std::vector<Arguments> List(const char* name, std::size_t maxSize) const;

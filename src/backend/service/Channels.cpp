@@ -57,7 +57,7 @@ Answer Leave(const Call&, const Player& player) {
 }
 
 Answer Say(const Call& call, const Player& player) {
-    const std::string text = call.arguments.Text("text", 1, maxLineLength);
+    const std::string text = call.arguments.Line("text", 1, maxLineLength);
     const auto member = player.sql.Find<4>(
         "SELECT channel, last_text, repeats, active_at FROM chat_members WHERE account = :1", player.account);
     if (!member) throw Refusal::BadRequest("Join a channel first");

@@ -44,14 +44,15 @@ std::string Provider(const Call& call) {
     return provider;
 }
 
-// Counts the try as a failure beforehand, so that many tries at once cannot slip past the wait.
-std::string BeginTry(const Call& call, Identity& identity) {
+// Counts the try as a failure beforehand, so that many tries at once cannot slip past the wait. Nothing for a name that
+// does not exist.
+std::optional<std::string> BeginTry(const Call& call, Identity& identity) {
     Transaction sql(call.service.database, Transaction::Write);
     const auto found = sql.Find<4>(
         "UPDATE identities SET failures = failures + 1 WHERE provider = :1 AND name = :2 "
         "RETURNING password_hash, account, failures, retry_at",
         identity.provider, identity.name);
-    if (!found) throw WrongPassword();
+    if (!found) return std::nullopt;
     const auto& [hash, account, failures, retryAt] = *found;
     if (call.now < std::stoll(retryAt))
         throw Refusal(Status::TooManyRequests, "TooManyTries", "Too many wrong passwords; try again later");
@@ -63,9 +64,13 @@ std::string BeginTry(const Call& call, Identity& identity) {
     return hash;
 }
 
-// Hashing is slow on purpose, so it happens between transactions.
+// Hashing is slow on purpose, so it happens between transactions. A name that does not exist is checked against a hash
+// of the same strength, so that the time of the answer does not tell which names do.
 Identity Verify(const Call& call, Identity identity, const std::string& password) {
-    if (!Secrets::VerifyPassword(BeginTry(call, identity), password)) throw WrongPassword();
+    const auto hash = BeginTry(call, identity);
+    const auto strength = identity.provider == "guest" ? Secrets::Strength::Generated : Secrets::Strength::Chosen;
+    if (!Secrets::VerifyPassword(hash.value_or(Secrets::UnusableHash(strength)), password) || !hash)
+        throw WrongPassword();
     Transaction sql(call.service.database, Transaction::Write);
     sql.Run("UPDATE identities SET failures = 0, retry_at = 0 WHERE provider = :1 AND name = :2", identity.provider,
             identity.name);
@@ -117,6 +122,12 @@ Answer IssueProviderToken(const Call& call, Transaction& sql, const Identity& id
     return Answer::Success({{"providerToken", token}});
 }
 
+// A token that has let a player in, or linked one, cannot do so again.
+void UseUp(Transaction& sql, const Identity& identity) {
+    sql.Run("UPDATE identities SET token_hash = NULL, token_expires_at = NULL WHERE provider = :1 AND name = :2",
+            identity.provider, identity.name);
+}
+
 Identity IdentityOfToken(const Call& call, Transaction& sql) {
     const std::string provider = Provider(call);
     const auto found = sql.Find<2>(
@@ -161,6 +172,7 @@ Answer SignInWithProvider(const Call& call) {
 Answer FederatedLogIn(const Call& call) {
     Transaction sql(call.service.database, Transaction::Write);
     const Identity identity = IdentityOfToken(call, sql);
+    UseUp(sql, identity);
     return StartLogin(call, sql, identity.account.empty() ? CreateAccount(call, sql, identity) : identity.account);
 }
 
@@ -189,6 +201,7 @@ Answer CheckFederation(const Call& call, const Player& player) {
 
 Answer ConvertToFederated(const Call& call, const Player& player) {
     const Identity identity = IdentityOfToken(call, player.sql);
+    UseUp(player.sql, identity);
     if (identity.account != player.account) Link(player.sql, identity, player.account);
     return Answer::Empty();
 }

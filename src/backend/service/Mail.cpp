@@ -17,9 +17,34 @@ Json Goods(const std::string& item, const std::string& quantity) {
     return {{"item", {{"M", {{"key", TaggedText(item)}}}}}, {"itemCount", TaggedNumber(std::stoll(quantity))}};
 }
 
-void Claim(const Player& player, const std::string& kind, const std::string& id) {
-    if (player.sql.Run("INSERT INTO claims VALUES (:1, :2, :3) ON CONFLICT DO NOTHING", player.account, kind, id) == 0)
-        throw Refusal(Status::Conflict, "Claimed", "This " + kind + " was already claimed");
+constexpr std::size_t maxClaimsPerSave = 8;
+
+Refusal AlreadyClaimed(const std::string& kind) {
+    return {Status::Conflict, "Claimed", "This " + kind + " was already claimed"};
+}
+
+// Makes the claim final. One that was made before is refused, unless it is the same save sent again, with the same
+// ticket.
+void Claim(const Player& player, const std::string& kind, const std::string& id, const std::string& ticket) {
+    if (player.sql.Run("INSERT INTO claims (account, kind, id, ticket) VALUES (:1, :2, :3, :4) ON CONFLICT DO NOTHING",
+                       player.account, kind, id, ticket) == 0 &&
+        (ticket.empty() || player.sql.Value("SELECT ticket FROM claims WHERE account = :1 AND kind = :2 AND id = :3",
+                                            player.account, kind, id) != ticket))
+        throw AlreadyClaimed(kind);
+}
+
+// Answers the goods. A claim that asks to be held is only made by the save that carries its goods (SettleClaims), so
+// that a save that fails loses neither; a game from before then claims at once.
+Answer HoldOrClaim(const Call& call, const Player& player, const std::string& kind, const std::string& id, Json goods) {
+    if (!call.arguments.Flag("hold")) {
+        Claim(player, kind, id, "");
+        return Answer::Success(std::move(goods));
+    }
+    if (player.sql.Value("SELECT id FROM claims WHERE account = :1 AND kind = :2 AND id = :3", player.account, kind,
+                         id))
+        throw AlreadyClaimed(kind);
+    goods["claim"] = {{"kind", kind}, {"id", id}, {"ticket", Secrets::NewToken()}};
+    return Answer::Success(std::move(goods));
 }
 
 Answer ListPosts(const Call& call, const Player& player) {
@@ -48,8 +73,7 @@ Answer ClaimPost(const Call& call, const Player& player) {
         "SELECT item, quantity FROM posts WHERE id = :1 AND mailbox = :2 AND recipient IN ('', :3) AND expires_at > :4",
         id, Mailbox(call), player.account, call.now);
     if (!goods) throw Refusal::NotFound("post");
-    Claim(player, "post", id);
-    return Answer::Success(Goods((*goods)[0], (*goods)[1]));
+    return HoldOrClaim(call, player, "post", id, Goods((*goods)[0], (*goods)[1]));
 }
 
 Answer RedeemCoupon(const Call& call, const Player& player) {
@@ -58,11 +82,29 @@ Answer RedeemCoupon(const Call& call, const Player& player) {
                            call.arguments.Name("code"), call.now);
     if (!coupon) throw Refusal::NotFound("coupon");
     const auto& [code, credits] = *coupon;
-    Claim(player, "coupon", code);
-    return Answer::Success({{"itemsCount", std::stoll(credits)}});
+    return HoldOrClaim(call, player, "coupon", code, {{"itemsCount", std::stoll(credits)}});
 }
 
 }  // namespace
+
+// The save and its claims are all or nothing. The same save sent again, after its answer was lost, carries the same
+// tickets and goes through; any other save of a claimed post or coupon is refused whole. Expiry was checked when the
+// goods were handed out: a save may come later.
+void SettleClaims(const Call& call, const Player& player) {
+    if (!call.arguments.Has("claims")) return;
+    for (const Arguments& claim : call.arguments.List("claims", maxClaimsPerSave)) {
+        const std::string kind = claim.Name("kind");
+        const std::string id = claim.Name("id");
+        const bool exists =
+            kind == "post"
+                ? player.sql.Value("SELECT id FROM posts WHERE id = :1 AND recipient IN ('', :2)", id, player.account)
+                      .has_value()
+            : kind == "coupon" ? player.sql.Value("SELECT code FROM coupons WHERE code = :1", id).has_value()
+                               : false;
+        if (!exists) throw Refusal::NotFound("claim");
+        Claim(player, kind, id, claim.Name("ticket"));
+    }
+}
 
 void AddPost(Transaction& sql, UnixTime now, const Post& post) {
     sql.Run("INSERT INTO posts VALUES (:1, :2, :3, :4, :5, :6, :7, :8, :9, :10)", Secrets::NewKey(),

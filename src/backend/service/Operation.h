@@ -51,6 +51,8 @@ std::vector<Operation> ChatOperations();
 // What the topics need of each other.
 Player Authenticate(const Call& call, Transaction& sql);
 void MergeIntoRow(const Call& call, const Player& player, const Arguments& address, const Json& columns);
+// For the row writes, which may carry the claims whose goods they save.
+void SettleClaims(const Call& call, const Player& player);
 void SettleFinishedWeeks(const Call& call, Transaction& sql);
 
 // "2020-03-16T04:00:00.000Z"

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "backend/service/Operation.h"
+#include "backend/service/Unicode.h"
 
 namespace backend {
 namespace {
@@ -10,12 +11,15 @@ namespace {
 constexpr std::size_t maxTitle = 80;
 constexpr std::size_t maxContent = 2000;
 
+// A word that is one player's code and another's nickname names nobody: the command must not strike the wrong one.
 std::string FindAccount(Transaction& sql, const std::string& player) {
     CheckText("The player", player, 1, maxTitle);
-    auto account = sql.Value("SELECT id FROM accounts WHERE id = :1 AND state <> 'closed'", player);
-    if (!account) account = sql.Value("SELECT id FROM accounts WHERE nickname = :1", player);
-    if (!account) throw Refusal::NotFound("player: " + player);
-    return *account;
+    const auto byCode = sql.Value("SELECT id FROM accounts WHERE id = :1 AND state <> 'closed'", player);
+    const auto byNickname = sql.Value("SELECT id FROM accounts WHERE nickname_key = :1", Unicode::Folded(player));
+    if (byCode && byNickname && byCode != byNickname)
+        throw Refusal(Status::Conflict, "Ambiguous", player + " is an account code and another player's nickname");
+    if (!byCode && !byNickname) throw Refusal::NotFound("player: " + player);
+    return byCode ? *byCode : *byNickname;
 }
 
 }  // namespace

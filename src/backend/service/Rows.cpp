@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iterator>
 #include <limits>
+#include <set>
 
 #include "backend/service/Operation.h"
 #include "backend/service/Secrets.h"
@@ -140,6 +141,7 @@ Answer Insert(const Call& call, const Player& player) {
 
 Answer Update(const Call& call, const Player& player) {
     MergeIntoRow(call, player, call.arguments, call.arguments.Columns("columns"));
+    SettleClaims(call, player);
     return Answer::Empty();
 }
 
@@ -150,10 +152,20 @@ Answer Delete(const Call& call, const Player& player) {
     return Answer::Empty();
 }
 
+// Each table once: of two entries for one, which would win would depend on the numbering.
+std::vector<Arguments> Entries(const Call& call) {
+    std::vector<Arguments> entries = call.arguments.List("rows", maxTransactionRows);
+    std::set<std::string> tables;
+    for (const Arguments& entry : entries)
+        if (!tables.insert(entry.Name("table")).second)
+            throw Refusal::BadRequest("A transaction names each table once");
+    return entries;
+}
+
 Answer ReadTogether(const Call& call, const Player& player) {
     Json rows = Json::array();
     std::int64_t highestSequence = 0;
-    for (const Arguments& address : call.arguments.List("rows", maxTransactionRows)) {
+    for (const Arguments& address : Entries(call)) {
         StoredRow row = RowAt(call, player, address);
         highestSequence = std::max(highestSequence, HighestSequence(row));
         rows.push_back(WithServiceColumns(std::move(row), player));
@@ -162,8 +174,8 @@ Answer ReadTogether(const Call& call, const Player& player) {
 }
 
 Answer WriteTogether(const Call& call, const Player& player) {
-    for (const Arguments& update : call.arguments.List("rows", maxTransactionRows))
-        MergeIntoRow(call, player, update, update.Columns("columns"));
+    for (const Arguments& update : Entries(call)) MergeIntoRow(call, player, update, update.Columns("columns"));
+    SettleClaims(call, player);
     return Answer::Empty();
 }
 

@@ -58,6 +58,12 @@ bool VerifyPassword(const std::string& hash, const std::string& password) {
     return InTurn([&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()); }) == 0;
 }
 
+const std::string& UnusableHash(Strength strength) {
+    static const std::string chosen = HashPassword(NewToken(), Strength::Chosen);
+    static const std::string generated = HashPassword(NewToken(), Strength::Generated);
+    return strength == Strength::Chosen ? chosen : generated;
+}
+
 std::string NewToken() {
     return Hex(RandomBytes<32>());
 }

@@ -12,6 +12,8 @@ enum class Strength {
 
 std::string HashPassword(const std::string& password, Strength strength);
 bool VerifyPassword(const std::string& hash, const std::string& password);
+// A hash of the strength that no password matches, to spend the same time on a name that does not exist.
+const std::string& UnusableHash(Strength strength);
 
 std::string NewToken();
 std::string HashToken(const std::string& token);

@@ -64,6 +64,17 @@ constexpr const char* statements[] = {
 constexpr const char* migrations[] = {
     // For each column of a row, the number of the client's write that last set it (see MergeIntoRow).
     "ALTER TABLE player_rows ADD COLUMN column_sequences TEXT NOT NULL DEFAULT '{}'",
+    // Nicknames are compared by their folded form (see SetNickname). Those of older databases get their lower case,
+    // the one folding that both databases can do; of two that differ only in case, the first keeps its key.
+    "ALTER TABLE accounts ADD COLUMN nickname_key TEXT",
+    R"(UPDATE accounts SET nickname_key = LOWER(nickname) WHERE nickname IS NOT NULL AND id =
+        (SELECT MIN(other.id) FROM accounts other WHERE LOWER(other.nickname) = LOWER(accounts.nickname)))",
+    "CREATE UNIQUE INDEX accounts_by_nickname_key ON accounts (nickname_key)",
+    // Each account's log records by number, so that only its newest are kept.
+    "ALTER TABLE logs ADD COLUMN number BIGINT NOT NULL DEFAULT 0",
+    "CREATE INDEX logs_by_account ON logs (account, number)",
+    // The ticket of the save that made a claim, by which the same save sent again is known.
+    "ALTER TABLE claims ADD COLUMN ticket TEXT NOT NULL DEFAULT ''",
 };
 
 }  // namespace

@@ -41,6 +41,15 @@ TEST_F(Clients, ChatReachesItsChannelAndOnlyInThePoll) {
     EXPECT_EQ(std::ranges::count(ann.Listen(), "SYSTEM: Enough"), 1);
 }
 
+TEST_F(Clients, ChatRefusesLineBreaksAndWhatWouldTurnTheLinesAroundIt) {
+    Chatter ann(transport, "Ann", "lobby");
+    for (const char* control :
+         {"\n", "\r", "\u0085", "\u009b", "\u2028", "\u2029", "\u202a", "\u202e", "\u2066", "\u2069"})
+        EXPECT_EQ(ann.StatusOf({"chat.say", {{"text", std::string("a") + control + "b"}}}), 400) << control;
+    ann.chat.Say("a\u200db");
+    EXPECT_EQ(ann.Listen(), Lines{"Ann: a\u200db"}) << "a joiner is no control";
+}
+
 TEST_F(Clients, APlannedFaultStrikesTheFirstRequestThatFitsOnce) {
     double stalled = 0;
     FaultyTransport faulty(transport, [&](double seconds) { stalled += seconds; });

@@ -74,17 +74,38 @@ protected:
     int fileCount = 0;
 };
 
-TEST_F(Server, TwoServersOnOneDatabaseGrantEachGiftOnce) {
+TEST_F(Server, PlayersOnTwoServersOfOneDatabaseMeetAndEachGiftIsPaidOnce) {
     Running first = Serve(), second = Serve();
-    TestPlayer player(first.transport);
+    TestPlayer player(first.transport), other(second.transport);
     player.Expect(Requests::SetNickname("Kit"));
+    other.Expect(Requests::SetNickname("Ash"));
+
+    for (TestPlayer* chatter : {&player, &other}) chatter->Expect({"chat.join", {{"channel", "lobby"}}});
+    player.Expect({"chat.say", {{"text", "hi"}}});
+    other.Expect({"chat.say", {{"text", "hello"}}});
+    const Json heard = Json::parse(R"([{"number": 1, "nickname": "Kit", "text": "hi"},
+                                       {"number": 2, "nickname": "Ash", "text": "hello"}])");
+    for (TestPlayer* chatter : {&player, &other})
+        EXPECT_EQ(chatter->Expect({"chat.fetch", {{"channel", "lobby"}, {"after", 0}}}).at("lines"), heard);
+
+    const auto tower = player.Insert("R_TOWER");
+    player.Expect(Requests::UpdateScore(tower, "SCORE", 700));
+    other.Expect(Requests::UpdateScore(other.Insert("R_TOWER"), "SCORE", 900));
+    for (TestPlayer* ranked : {&player, &other}) {
+        const Json top = ranked->Expect(Requests::TopRanks("tower", 10)).at("rows");
+        ASSERT_EQ(top.size(), 2u);
+        EXPECT_EQ(top[0].at("nickname"), "Ash");
+        EXPECT_EQ(top[1].at("nickname"), "Kit");
+    }
+
     EXPECT_EQ(Command({"coupon", "HELLO", "--credits", "5"}), 0);
     EXPECT_EQ(Command({"post", "Gift", "--item", "10001", "--quantity", "9", "--to", "Kit"}), 0);
     EXPECT_EQ(Command({"post", "Gift", "--item", "10001", "--quantity", "9", "--to", "Nobody"}), 1);
+    EXPECT_EQ(Command({"post", "For all", "--item", "10001", "--quantity", "3"}), 0);
     {  // a score of a week that has ended
         Clock::Set(Clock::UtcNow().AddDays(-7));
         Service past({.database = database, .contentFolder = ContentFolder()});
-        EXPECT_TRUE(past.Handle(player.Signed(Requests::UpdateScore(player.Insert("R_TOWER"), "CT0", 1))).IsSuccess());
+        EXPECT_TRUE(past.Handle(player.Signed(Requests::UpdateScore(tower, "CT0", 1))).IsSuccess());
         Clock::Set(std::nullopt);
     }
 
@@ -93,16 +114,25 @@ TEST_F(Server, TwoServersOnOneDatabaseGrantEachGiftOnce) {
     for (int i = 0; i < 8; ++i) visitors.emplace_back(i % 2 ? first.transport : second.transport);
     EXPECT_EQ(SuccessesOfRace([&](int i) { return visitors[i].Send(Requests::ListPosts(Mailbox::RankingRewards)); }),
               8);
+    EXPECT_EQ(other.Expect(Requests::ListPosts(Mailbox::Operators)).front().size(), 1u) << "the post for all";
 
     std::vector<Request> claims = {Requests::RedeemCoupon("HELLO")};
     for (const Mailbox mailbox : {Mailbox::Operators, Mailbox::RankingRewards}) {
         const Json posts = player.Expect(Requests::ListPosts(mailbox)).front();
-        ASSERT_EQ(posts.size(), 1u);
-        claims.push_back(Requests::ClaimPost(mailbox, posts[0].at("inDate").front()));
+        ASSERT_EQ(posts.size(), mailbox == Mailbox::Operators ? 2u : 1u);
+        for (const Json& post : posts) claims.push_back(Requests::ClaimPost(mailbox, post.at("inDate").front()));
     }
-    for (const Request& claim : claims)
-        EXPECT_EQ(SuccessesOfRace([&](int i) { return (i % 2 ? first : second).transport.Send(player.Signed(claim)); }),
-                  1);
+    const auto money = player.Insert("MONEY");
+    for (const Request& claim : claims) {
+        const auto claimAndSave = [&](int i) {
+            Transport& through = (i % 2 ? first : second).transport;
+            const Answer goods = through.Send(player.Signed(claim));
+            if (!goods.IsSuccess()) return goods;
+            return through.Send(player.Signed(Requests::TransactionWrite({{money, Texts({{"CREDIT", ToText(i)}})}},
+                                                                         Json::array({goods.value.at("claim")}))));
+        };
+        EXPECT_EQ(SuccessesOfRace(claimAndSave), 1) << claim.arguments.dump();
+    }
 
     EXPECT_EQ(Command({"latest-version", "2.5"}), 0);
     EXPECT_EQ(player.Expect(Requests::LatestVersion()).at("version"), "2.5");
@@ -111,6 +141,16 @@ TEST_F(Server, TwoServersOnOneDatabaseGrantEachGiftOnce) {
     for (const std::string& secret : {player.password, player.Signed({}).token})
         EXPECT_EQ(first.process.Output().find(secret), std::string::npos);
     first.process.WaitForOutput("/v1/account.info 403");
+}
+
+TEST_F(Server, ADatabaseFailureIsToldToTheOperatorAndNotToThePlayer) {
+    Running server = Serve();
+    TestPlayer player(server.transport);
+    Connection(database).Execute("DROP TABLE logs", {}, 0);
+    const Answer answer = player.Send(Requests::InsertLog("IAP", Json::object()));
+    EXPECT_EQ(answer.status, 503);
+    EXPECT_EQ(answer.message, "The database is not available");
+    EXPECT_NE(server.process.WaitForOutput("account.log StorageError: ").find("logs"), std::string::npos);
 }
 
 TEST_F(Server, BadVisitorsGetNowhereAndHoldNobodyUp) {
@@ -130,6 +170,8 @@ TEST_F(Server, BadVisitorsGetNowhereAndHoldNobodyUp) {
         Post("row.update", rich + std::string(2'000'000, ' '), login),
         Post("row.update", rich, login + "X-Pad: " + std::string(100'000, 'x') + "\r\n"),
         Post("row.update", rich, login + "Content-Encoding: gzip\r\n"),
+        Post("row.update", rich, login + "Content-Length: 2\r\n"),
+        Post("row.update", rich + std::string("\0{\"junk\": 1}", 13), login),
         Post("row.update", rich, "Authorization: Bearer " + Secrets::NewToken() + "\r\n"),
         std::string(100'000, '\xff'),
     };

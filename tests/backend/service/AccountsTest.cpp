@@ -71,6 +71,8 @@ TEST_F(Accounts, ALinkedGuestIsFoundAgainFromAnotherDevice) {
     EXPECT_EQ(owner.StatusOf(Requests::CheckFederation("social", token)), 401);
     EXPECT_EQ(owner.StatusOf(Requests::CheckFederation("games", token)), 204);
     EXPECT_EQ(owner.StatusOf(Requests::ConvertToFederated("games", token)), 204);
+    EXPECT_EQ(owner.StatusOf(Requests::FederatedLogIn("games", token, "SYNC")), 401) << "a token is used up";
+    token = ProviderToken(owner, false);
     EXPECT_EQ(owner.StatusOf(Requests::CheckFederation("games", token)), 204) << "its own link is no other account";
 
     EXPECT_EQ(newcomer.StatusOf(Requests::ProviderSignIn("games", "kestrel", "wrong horse", false)), 401);
@@ -82,9 +84,29 @@ TEST_F(Accounts, ALinkedGuestIsFoundAgainFromAnotherDevice) {
     EXPECT_EQ(newcomer.StatusOf(Requests::LogIn(newcomer.id, newcomer.password)), 410);
     newcomer.Expect(Requests::FederatedLogIn("games", token, "SYNC"));
     EXPECT_EQ(newcomer.Account(), account);
+    EXPECT_EQ(newcomer.StatusOf(Requests::FederatedLogIn("games", token, "SYNC")), 401) << "a token is used up";
 
+    token = ProviderToken(newcomer, false);
     SkipDays(1);
-    EXPECT_EQ(newcomer.StatusOf(Requests::FederatedLogIn("games", token, "SYNC")), 401);
+    EXPECT_EQ(newcomer.StatusOf(Requests::FederatedLogIn("games", token, "SYNC")), 401) << "or runs out";
+}
+
+// Without a hash to check, a name that does not exist would answer at once, and so tell which names do.
+TEST_F(Accounts, AMissingNameTakesAsLongToRefuseAsAWrongPassphrase) {
+    TestPlayer player(transport);
+    ProviderToken(player, true);
+    const auto median = [&](const char* name) {
+        std::vector<double> seconds;
+        for (int i = 0; i < 3; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(player.StatusOf(Requests::ProviderSignIn("games", name, "wrong horse", false)), 401);
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::sort(seconds);
+        return seconds[1];
+    };
+    median("nobody");  // makes the hash that stands in for a missing one
+    EXPECT_GT(median("nobody"), median("kestrel") / 4);
 }
 
 TEST_F(Accounts, NicknamesAreUniqueAndNeverLookLikeResults) {
@@ -100,8 +122,22 @@ TEST_F(Accounts, NicknamesAreUniqueAndNeverLookLikeResults) {
                  {"!err_dup", 409},
                  {"-1", 409},
                  {"GUEST", 409},
+                 {"guest", 409},
+                 {"ＳＹＳＴＥＭ", 409},
+                 {"kIT", 409},
+                 {"Ｋｉｔ", 409},
+                 {"7K3M-9QXA-T2BD-55WE", 409},
+                 {"7k3m-9qxa-t2bd-55we", 409},
                  {"", 400},
                  {"two\nlines", 400},
+                 {"a\rb", 400},
+                 {"a\u0085b", 400},
+                 {"a\u009bb", 400},
+                 {"a\u2028b", 400},
+                 {"a\u2029b", 400},
+                 {"a\u202eb", 400},
+                 {"a\u2066b", 400},
+                 {"a\u2069b", 400},
                  {std::string(21, 'x'), 400},
                  {"bad\xff", 400},
                  {std::string("a\0b", 3), 400},
@@ -109,6 +145,26 @@ TEST_F(Accounts, NicknamesAreUniqueAndNeverLookLikeResults) {
                  {"'); DROP TABLE x;--", 204}};
     for (const auto& [name, status] : cases) EXPECT_EQ(player.StatusOf(Requests::SetNickname(name)), status) << name;
     EXPECT_EQ(player.Expect(Requests::UserInfo()).at("row").at("nickname"), "'); DROP TABLE x;--");
+}
+
+TEST_F(Accounts, AnAccountKeepsOnlyItsNewestLogRecords) {
+    TestPlayer player(transport), other(transport);
+    other.Expect(Requests::InsertLog("IAP", Texts({{"n", "0"}})));
+    for (int i = 1; i <= 210; ++i) player.Expect(Requests::InsertLog("IAP", Texts({{"n", std::to_string(i)}})));
+    const auto kept = [&](TestPlayer& whose) {
+        const std::string account = whose.Account();
+        Transaction sql(service.database, Transaction::Read);
+        std::vector<int> numbers;
+        for (const auto& [columns] : sql.Query<1>("SELECT columns FROM logs WHERE account = :1", account))
+            numbers.push_back(std::stoi(Json::parse(columns).at("n").at("S").get<std::string>()));
+        std::ranges::sort(numbers);
+        return numbers;
+    };
+    const std::vector<int> players = kept(player);
+    ASSERT_EQ(players.size(), 200u);
+    EXPECT_EQ(players.front(), 11);
+    EXPECT_EQ(players.back(), 210);
+    EXPECT_EQ(kept(other), std::vector{0});
 }
 
 TEST_F(Accounts, OperatorsBlockPlayersAndSetTheLatestVersion) {
@@ -120,6 +176,19 @@ TEST_F(Accounts, OperatorsBlockPlayersAndSetTheLatestVersion) {
     staff.SetBlocked("Kit", false);
     EXPECT_EQ(player.StatusOf(Requests::TokenLogIn()), 200);
     EXPECT_THROW(staff.SetBlocked("Nobody", true), std::runtime_error);
+
+    // A nickname from before the rule that it must not look like an account code.
+    TestPlayer innocent(transport), impostor(transport);
+    const std::string code = innocent.Account(), impostorsCode = impostor.Account();
+    {
+        Transaction sql(service.database, Transaction::Write);
+        sql.Run("UPDATE accounts SET nickname = :1, nickname_key = LOWER(:2) WHERE id = :3", code, code, impostorsCode);
+        sql.Commit();
+    }
+    EXPECT_THROW(staff.SetBlocked(code, true), std::runtime_error);
+    EXPECT_EQ(innocent.StatusOf(Requests::TokenLogIn()), 200);
+    staff.SetBlocked("kit", true);
+    EXPECT_EQ(player.StatusOf(Requests::TokenLogIn()), 403) << "nicknames are found as they read";
 
     staff.SetLatestVersion("1.10");
     EXPECT_THROW(staff.SetLatestVersion("soon"), std::runtime_error);

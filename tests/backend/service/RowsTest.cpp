@@ -41,6 +41,8 @@ TEST_F(Rows, ABadRequestChangesNothing) {
         int status;
     } cases[] = {
         {"six tables", Requests::TransactionWrite({rich, rich, rich, rich, rich, rich}), 400},
+        {"one table twice", Requests::TransactionWrite({{money, Texts({{"COIN", "6"}})}, rich}), 400},
+        {"reading one table twice", Requests::TransactionRead({money, user, money}), 400},
         {"an unknown table", afterGoodWrite({{"SECRETS", user.rowKey}, Json::object()}), 404},
         {"SQL as a table", afterGoodWrite({{"USER'; DROP TABLE player_rows; --", user.rowKey}, Json::object()}), 400},
         {"another's row", afterGoodWrite({foreign, Texts({{"LV", "99"}})}), 404},
@@ -59,6 +61,14 @@ TEST_F(Rows, ABadRequestChangesNothing) {
         EXPECT_EQ(player.StatusOf(request), status) << what;
         EXPECT_EQ(player.Column("MONEY", "COIN"), "5") << what;
         EXPECT_EQ(other.Column("USER", "LV"), "1") << what;
+    }
+
+    // Past the client, which numbers its writes itself: one above the largest number would wrap around to below all.
+    for (const char* number : {"9223372036854775808", "18446744073709551616", "-1", "1.5"}) {
+        Request request = Requests::UpdateRow(rich);
+        request.arguments[writeSequenceMember] = Json::parse(number);
+        EXPECT_EQ(transport.Send(player.Signed(request)).status, 400) << number;
+        EXPECT_EQ(player.Column("MONEY", "COIN"), "5") << number;
     }
 }
 
@@ -79,7 +89,11 @@ TEST_F(Rows, ADatabaseOfTheVersionBeforeIsBroughtUpToDateInPlace) {
     const auto money = player.Insert("MONEY", Texts({{"COIN", "5"}}));
     {
         Connection older(database);
-        older.Execute("ALTER TABLE player_rows DROP COLUMN column_sequences", {}, 0);
+        for (const char* undone :
+             {"ALTER TABLE player_rows DROP COLUMN column_sequences", "DROP INDEX accounts_by_nickname_key",
+              "ALTER TABLE accounts DROP COLUMN nickname_key", "ALTER TABLE claims DROP COLUMN ticket",
+              "DROP INDEX logs_by_account", "ALTER TABLE logs DROP COLUMN number"})
+            older.Execute(undone, {}, 0);
         older.Execute("DELETE FROM settings WHERE name = 'schemaVersion'", {}, 0);
     }
     for (int start = 0; start < 2; ++start) {

@@ -121,6 +121,15 @@ public:
     // For when the rows in memory are about to be dropped.
     void ForgetFailedSaves();
 
+    // A claimed post or coupon whose goods are in memory alone. Each save of the goods' table carries it, and the first
+    // that goes through makes the claim; rows dropped unsaved drop it too, so that it can be claimed again. Holding
+    // answers false for a post or coupon that is held already, whose goods must not be added twice. An empty claim is
+    // one that the server has made already.
+    bool HoldClaim(const std::string& claim, const std::string& table);
+    bool IsClaimHeld(const std::string& kind, const std::string& id) const;
+    List<std::string> ClaimsSavedWith(const Tables& tables) const;
+    void SettleClaims(const List<std::string>& claims);
+
     // Shows the waiting panel until a request is answered.
     template <class T>
     Task<T> WithSyncPanel(Task<T> request) {
@@ -178,6 +187,8 @@ public:
     bool UpdatePCoin(int deltaValue);
     // Whichever of those three, or else UpdateItemQty, the resource index calls for.
     bool UpdateResource(int index, int deltaValue, bool isNoti = true);
+    // The table that UpdateResource changes.
+    static std::string TableOf(int index);
     void RewardCredit(int deltaValue);
     // These know coins, credits and items; the premium coin is no upgrade cost.
     int GetResourceQty(int index);
@@ -188,6 +199,8 @@ public:
     // Each loads, changes and saves by itself, after any other of them that is under way.
     void UpdateCreditSync(int deltaValue) { UpdateCreditSyncWithCB(deltaValue, {}); }
     void UpdateCreditSyncWithCB(int deltaValue, Action action);
+    // A coupon's credits, saved with its claim.
+    void RedeemCreditSync(int deltaValue, std::string claim);
     void UpdateCoinMissionSync(int deltaValue);
     void UpdateCreditMissionSync(int deltaValue);
     void UpdateItemTimeSync(int index, int deltaQty, bool isNoti);
@@ -557,6 +570,13 @@ private:
         int deltaValue;
         bool isNoti = true;
         Action afterChange = {};
+        std::string claim = {};  // held once the change is made
+    };
+
+    struct HeldClaim {
+        std::string claim;    // as the service wrote it
+        std::string subject;  // its kind and id
+        std::string table;
     };
 
     static constexpr const char* notiChannelID = "ZORVEK_NOTI";
@@ -594,6 +614,7 @@ private:
     List<Action> afterRetryActions;
     List<SelfSavingUpdate> queuedUpdates;
     List<SelfSavingUpdate> gainsToRetry;
+    List<HeldClaim> heldClaims;
     std::optional<Task<>> updateRunner;
     int notiID = 0;
 };

@@ -1,4 +1,5 @@
 // The columns in memory, the transactions that load and save them, and the pop-ups of those that fail.
+#include "backend/Protocol.h"
 #include "game/core/Platform.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/data/facade/Feedback.h"
@@ -174,5 +175,30 @@ void DBHelper::ForgetFailedSaves() {
     FailedTableList.clear();
     afterRetryActions.clear();
     gainsToRetry.clear();
+    heldClaims.clear();
     Feedback::StopInsisting();
+}
+
+bool DBHelper::HoldClaim(const std::string& claim, const std::string& table) {
+    if (claim.empty()) return true;  // made already
+    const backend::Json fields = backend::Json::parse(claim);
+    const std::string kind = fields.at("kind"), id = fields.at("id");
+    if (IsClaimHeld(kind, id)) return false;
+    heldClaims.push_back({claim, kind + " " + id, table});
+    return true;
+}
+
+bool DBHelper::IsClaimHeld(const std::string& kind, const std::string& id) const {
+    return std::ranges::any_of(heldClaims, [&](const HeldClaim& held) { return held.subject == kind + " " + id; });
+}
+
+List<std::string> DBHelper::ClaimsSavedWith(const Tables& tables) const {
+    List<std::string> claims;
+    for (const HeldClaim& held : heldClaims)
+        if (tables.Contains(held.table)) claims.push_back(held.claim);
+    return claims;
+}
+
+void DBHelper::SettleClaims(const List<std::string>& claims) {
+    std::erase_if(heldClaims, [&](const HeldClaim& held) { return claims.Contains(held.claim); });
 }

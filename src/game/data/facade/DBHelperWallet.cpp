@@ -76,6 +76,12 @@ bool DBHelper::UpdateResource(int index, int deltaValue, bool isNoti) {
     return UpdateItemQty(index, deltaValue, isNoti);
 }
 
+std::string DBHelper::TableOf(int index) {
+    const bool isCurrency =
+        std::ranges::any_of(Currencies, [&](const Currency& currency) { return currency.item == index; });
+    return isCurrency ? Table::MONEY : Table::INVEN;
+}
+
 void DBHelper::RewardCredit(int deltaValue) {
     AddToColumn(Table::MONEY, "CREDIT", "0", deltaValue);
 }
@@ -99,6 +105,10 @@ void DBHelper::CostResource(int index, int qty) {
 void DBHelper::UpdateCreditSyncWithCB(int deltaValue, Action action) {
     QueueUpdate(
         {.tables = {Table::MONEY}, .index = Item::Credit, .deltaValue = deltaValue, .afterChange = std::move(action)});
+}
+
+void DBHelper::RedeemCreditSync(int deltaValue, std::string claim) {
+    QueueUpdate({.tables = {Table::MONEY}, .index = Item::Credit, .deltaValue = deltaValue, .claim = std::move(claim)});
 }
 
 void DBHelper::UpdateCoinMissionSync(int deltaValue) {
@@ -136,6 +146,7 @@ Task<> DBHelper::RunUpdate(SelfSavingUpdate update) {
             for (const SelfSavingUpdate& gain : std::exchange(gainsToRetry, {})) QueueUpdate(gain);
         });
     }
+    if (!update.claim.empty() && !HoldClaim(update.claim, TableOf(update.index))) co_return;
     if (!UpdateResource(update.index, update.deltaValue, update.isNoti)) co_return;
     co_await SaveOrReport(update.tables);
     if (update.afterChange) Guard(update.afterChange);

@@ -34,6 +34,11 @@ int ItemCount(const Json& goods) {
     return ToInt(ColumnText(goods.at("itemCount")));
 }
 
+// Empty from a server that made the claim as it answered, as servers did before claims waited for their saves.
+std::string ClaimOf(const Answer& answer) {
+    return answer.value.contains("claim") ? answer.value.at("claim").dump() : "";
+}
+
 PostInfo ReadPost(const Json& post, int group) {
     const Row row = JsonDataToDic(post);
     PostInfo info{group,         row.At("inDate"), row.At("title"), row.At("content"), row.At("expirationDate"),
@@ -45,7 +50,12 @@ PostInfo ReadPost(const Json& post, int group) {
     return info;
 }
 
-// The tables come first: once the server has handed the goods out, nothing may keep them from being granted.
+// A post that is claimed, while the save that makes the claim is still owed, has left the mailbox already.
+void AddPost(PostInfo post) {
+    if (!SDB::dbHelper->IsClaimHeld("post", post.indate)) SDB::dbHelper->postList.push_back(std::move(post));
+}
+
+// The post is claimed by the save of its goods, so a save that fails for good leaves it in the mailbox.
 Task<> Claim(PostInfo post) {
     DBHelper& data = *SDB::dbHelper;
     const Tables tables = {Table::INVEN, Table::MONEY};
@@ -55,8 +65,11 @@ Task<> Claim(PostInfo post) {
     const Answer answer = co_await data.WithSyncPanel(Ask(Requests::ClaimPost(mailbox, post.indate)));
     if (!answer.IsSuccess()) co_return Notify("NETWORK_TITLE");
     Log::Debug("{}", answer.value.dump());
-    data.UpdateResource(ToInt(ItemKey(answer.value)), ItemCount(answer.value));
-    co_await data.SaveOrReport(tables);
+    const int index = ToInt(ItemKey(answer.value));
+    if (data.HoldClaim(ClaimOf(answer), DBHelper::TableOf(index))) {
+        data.UpdateResource(index, ItemCount(answer.value));
+        co_await data.SaveOrReport(tables);
+    }
 
     std::erase_if(data.postList, [&](const PostInfo& other) { return other.indate == post.indate; });
     data.delegateRefreshPost.Fire();
@@ -70,8 +83,7 @@ Task<> BackendManager::GetAdminPost() {
     if (!answer.IsSuccess()) co_return Notify("NETWORK_TITLE");
     if (TopBar()) TopBar()->SetMarkMessage(false);
     SDB::dbHelper->postList.clear();
-    for (const Json& post : AnsweredRows(answer))
-        SDB::dbHelper->postList.push_back(ReadPost(post, PostInfo::FromOperators));
+    for (const Json& post : AnsweredRows(answer)) AddPost(ReadPost(post, PostInfo::FromOperators));
     co_await GetRankingRewardList();
 }
 
@@ -80,7 +92,7 @@ Task<> BackendManager::GetRankingRewardList() {
     if (!answer.IsSuccess()) co_return Notify("NETWORK_TITLE");
     List<PostInfo>& posts = SDB::dbHelper->postList;
     std::erase_if(posts, [](const PostInfo& post) { return post.group == PostInfo::RankingReward; });
-    for (const Json& post : AnsweredRows(answer)) posts.push_back(ReadPost(post, PostInfo::RankingReward));
+    for (const Json& post : AnsweredRows(answer)) AddPost(ReadPost(post, PostInfo::RankingReward));
     if (TopBar()) TopBar()->SetMarkMessage(!posts.empty());
 }
 
@@ -96,7 +108,7 @@ Task<> BackendManager::CheckCoupon(std::string code) {
         co_await SDB::dbHelper->WithSyncPanel(Ask(Requests::RedeemCoupon(std::string(Trimmed(code)))));
     Log::Debug("{} : {}", answer.status, answer.message);
     if (answer.IsSuccess())
-        SDB::dbHelper->UpdateCreditSync(answer.value.at("itemsCount"));
+        SDB::dbHelper->RedeemCreditSync(answer.value.at("itemsCount"), ClaimOf(answer));
     else
         Notify("COUPON");
 }

@@ -27,6 +27,12 @@ void TakeRow(const std::string& table, const Json& row, int saveCountWhenAsked) 
     if (Record(table).saveCount == saveCountWhenAsked) Record(table).UpdateDic(JsonDataToDic(row));
 }
 
+Json ClaimList(const List<std::string>& claims) {
+    Json list = Json::array();
+    for (const std::string& claim : claims) list.push_back(Json::parse(claim));
+    return list;
+}
+
 std::string ResultOf(const Answer& answer) {
     return answer.IsSuccess() ? SDB::success : SDB::error;
 }
@@ -67,9 +73,12 @@ Task<std::string> BackendManager::TR_SetAsync(Tables tableList) {
         updates.push_back({{table, RowKey(table)}, DicToJsonData(Record(table).GetParams())});
         ++Record(table).saveCount;
     }
-    const Answer answer = co_await Ask(Requests::TransactionWrite(updates));
+    const List<std::string> claims = SDB::dbHelper->ClaimsSavedWith(tableList);
+    const Answer answer = co_await Ask(Requests::TransactionWrite(updates, ClaimList(claims)));
     LogAnswer("TR SAVE", answer);
-    co_return answer.IsSuccess() ? SDB::success : TransactionFailed(answer);
+    if (!answer.IsSuccess()) co_return TransactionFailed(answer);
+    SDB::dbHelper->SettleClaims(claims);
+    co_return SDB::success;
 }
 
 std::string BackendManager::TransactionFailed(const Answer& answer) {
@@ -94,9 +103,11 @@ Task<std::string> BackendManager::GetAsyncTable(std::string table) {
 
 Task<std::string> BackendManager::SetAsyncTable(std::string table) {
     ++Record(table).saveCount;
-    const Answer answer =
-        co_await Ask(Requests::UpdateRow({{table, RowKey(table)}, DicToJsonData(Record(table).Columns())}));
+    const List<std::string> claims = SDB::dbHelper->ClaimsSavedWith({table});
+    const Answer answer = co_await Ask(
+        Requests::UpdateRow({{table, RowKey(table)}, DicToJsonData(Record(table).Columns())}, ClaimList(claims)));
     LogAnswer("SET TABLE", answer);
+    if (answer.IsSuccess()) SDB::dbHelper->SettleClaims(claims);
     co_return ResultOf(answer);
 }
 
