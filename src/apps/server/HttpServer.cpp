@@ -94,10 +94,17 @@ HttpServer::HttpServer(Service& service, const std::string& certificateFile, con
     });
     set_pre_routing_handler(RefuseUnfit);
     set_logger(LogRequest);
+    // A database that answers may still refuse every write, as a full disk or a read-only file does.
     Get(Http::healthPath, [&service](const httplib::Request&, httplib::Response& response) {
-        const bool isWell = service.Handle({"service.ping"}).IsSuccess();
-        response.status = isWell ? Status::Ok : Status::Unavailable;
-        response.set_content(isWell ? "ok\n" : "the database does not answer\n", "text/plain");
+        try {
+            service.database.CheckWritable();
+            response.status = Status::Ok;
+            response.set_content("ok\n", "text/plain");
+        } catch (const StorageError& error) {
+            fmt::print(stderr, "zorvek-server: {}\n", error.what());
+            response.status = Status::Unavailable;
+            response.set_content("the database cannot be written\n", "text/plain");
+        }
     });
     Post(std::string(Http::operationPrefix) + "([a-z]{1,16}\\.[a-zA-Z]{1,16})",
          [this](const httplib::Request& request, httplib::Response& response) { OnOperation(request, response); });

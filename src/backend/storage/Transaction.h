@@ -7,6 +7,7 @@
 
 #include "backend/storage/Connection.h"
 #include "backend/storage/Database.h"
+#include "backend/storage/SharedWriter.h"
 
 namespace backend {
 
@@ -25,7 +26,8 @@ public:
     Transaction(const Transaction&) = delete;
     ~Transaction();
 
-    // Once this returns, the changes survive a crash or a power cut.
+    // Once this returns, the changes survive a crash or a power cut. On SQLite they may be committed together with
+    // those of other transactions; when that fails, this throws a StorageError, and none of them was saved.
     void Commit();
 
     // Answers how many rows the statement changed.
@@ -65,7 +67,9 @@ private:
 
     Database& database;
     Mode mode;
-    std::unique_ptr<Connection> connection;
+    std::unique_ptr<Connection> borrowed;    // from a pool
+    std::optional<SharedWriter::Turn> turn;  // or SQLite's one writer
+    Connection* connection;
     bool isCommitted = false;
 };
 
