@@ -1,6 +1,8 @@
 #include "apps/server/HttpServer.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "apps/server/Visit.h"
 #include "backend/Http.h"
@@ -16,12 +18,16 @@ constexpr int lengthRequired = 411;
 constexpr int payloadTooLarge = 413;
 constexpr int unsupportedMediaType = 415;
 
+constexpr int visitNiceness = 5;
+
 // The limit of open files bounds the number of threads.
 class ThreadPerVisit : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> visit) override {
         const std::lock_guard lock(mutex);
         std::thread([this, visit = std::move(visit)] {
+            // Below the database's one writing thread, which every save waits for.
+            setpriority(PRIO_PROCESS, gettid(), visitNiceness);
             visit();
             OPENSSL_thread_stop();  // now, rather than while the program may already be ending
             const std::lock_guard lock(mutex);

@@ -174,16 +174,28 @@ Database::~Database() {
     Forget();
 }
 
+void Database::Run(bool isWriting, const std::function<void(Transaction&)>& work) {
+    const auto run = [&] {
+        Transaction sql(*this, isWriting ? Transaction::Write : Transaction::Read);
+        work(sql);
+    };
+    if (isWriting && sharedWriter)
+        sharedWriter->Run(run);
+    else
+        run();
+}
+
 void Database::CheckWritable() try { WriteAndCommit(); } catch (const StorageError& error) {
     throw StorageError("cannot write the database " + Name() + ": " + error.what());
 }
 
 // Leaves nothing behind, but writes and syncs as a save does.
 void Database::WriteAndCommit() {
-    Transaction sql(*this, Transaction::Write);
-    sql.Lock(writeCheckLock);
-    sql.Run("DELETE FROM locks WHERE name = :1", writeCheckLock);
-    sql.Commit();
+    Run(true, [](Transaction& sql) {
+        sql.Lock(writeCheckLock);
+        sql.Run("DELETE FROM locks WHERE name = :1", writeCheckLock);
+        sql.Commit();
+    });
 }
 
 std::string Database::Name() const {

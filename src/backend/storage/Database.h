@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -11,6 +12,7 @@ namespace backend {
 
 class Connection;
 class SharedWriter;
+class Transaction;
 
 // The database could not be opened, read or written.
 struct StorageError : std::runtime_error {
@@ -31,6 +33,10 @@ public:
     // its path and left untouched.
     explicit Database(const std::string& location);
     ~Database();
+
+    // Runs `work` in a transaction of its own, which it may commit. On SQLite a write runs on the writer's thread, with
+    // those that wait beside it, and this returns once it is on the disk.
+    void Run(bool isWriting, const std::function<void(Transaction&)>& work);
 
     // Commits a write that nothing reads, or throws a StorageError that names the database.
     void CheckWritable();

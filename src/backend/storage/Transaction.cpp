@@ -12,12 +12,19 @@ constexpr char undoSavepoint[] = "ROLLBACK TO request";
 
 Transaction::Transaction(Database& database, Mode mode) : database(database), mode(mode) {
     if (mode == Write && database.sharedWriter) {
-        turn.emplace(database.sharedWriter->Take());
-        connection = &turn->connection;
+        SharedWriter& writer = *database.sharedWriter;
+        if (writer.IsOwnThread()) {
+            isOnWriter = true;
+            connection = &writer.OwnConnection();
+        } else {
+            turn.emplace(writer.Take());
+            connection = &turn->connection;
+        }
         try {
             connection->Execute(savepoint, {}, 0);
         } catch (const StorageError& error) {
-            database.sharedWriter->Leave(*turn, error.what(), false);
+            isCommitted = true;  // nothing of it is left to undo
+            EndShare(error.what(), false);
             throw;
         }
         return;
@@ -37,7 +44,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-    if (!turn) {
+    if (!IsShared()) {
         connection->Commit();
         isCommitted = true;
         return;
@@ -48,8 +55,8 @@ void Transaction::Commit() {
     } catch (const StorageError& error) {
         failure = error.what();
     }
-    isCommitted = true;  // the turn ends here either way
-    failure = database.sharedWriter->Leave(*turn, failure, true);
+    isCommitted = true;  // its share ends here either way
+    failure = EndShare(failure, true);
     if (!failure.empty()) throw StorageError(failure);
 }
 
@@ -57,8 +64,20 @@ void Transaction::Lock(const std::string& name) {
     Run("INSERT INTO locks (name) VALUES (:1) ON CONFLICT (name) DO UPDATE SET name = excluded.name", name);
 }
 
+bool Transaction::IsShared() const {
+    return isOnWriter || turn;
+}
+
+std::string Transaction::EndShare(const std::string& breakage, bool waitsForCommit) {
+    SharedWriter& writer = *database.sharedWriter;
+    if (turn) return writer.Leave(*turn, breakage, waitsForCommit);
+    // On the writer's own thread, whoever asked for the work hears of the commit.
+    if (!breakage.empty()) writer.Break(breakage);
+    return breakage;
+}
+
 void Transaction::Release() {
-    if (turn) {
+    if (IsShared()) {
         if (isCommitted) return;
         std::string breakage;
         try {
@@ -67,7 +86,7 @@ void Transaction::Release() {
         } catch (const StorageError& error) {
             breakage = error.what();
         }
-        database.sharedWriter->Leave(*turn, breakage, false);
+        EndShare(breakage, false);
         return;
     }
     if (!isCommitted) connection->Rollback();

@@ -64,11 +64,15 @@ private:
     static std::string AsText(std::integral auto number) { return std::to_string(number); }
 
     void Release();
+    bool IsShared() const;
+    // Ends this one's part of the shared transaction; answers why it failed, when it waited to hear.
+    std::string EndShare(const std::string& breakage, bool waitsForCommit);
 
     Database& database;
     Mode mode;
     std::unique_ptr<Connection> borrowed;    // from a pool
-    std::optional<SharedWriter::Turn> turn;  // or SQLite's one writer
+    std::optional<SharedWriter::Turn> turn;  // or SQLite's one writer, lent to this thread
+    bool isOnWriter = false;                 // or on the writer's own thread
     Connection* connection;
     bool isCommitted = false;
 };
