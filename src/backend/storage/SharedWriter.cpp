@@ -37,6 +37,7 @@ SharedWriter::~SharedWriter() {
 }
 
 void SharedWriter::Run(std::function<void()> work) {
+    if (IsOwnThread()) return work();  // a write inside a write, which would otherwise wait for itself
     const auto job = std::make_shared<Job>();
     job->work = std::move(work);
     std::unique_lock lock(mutex);
