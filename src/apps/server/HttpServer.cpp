@@ -1,6 +1,8 @@
 #include "apps/server/HttpServer.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "apps/server/Visit.h"
 #include "backend/Http.h"
@@ -16,12 +18,16 @@ constexpr int lengthRequired = 411;
 constexpr int payloadTooLarge = 413;
 constexpr int unsupportedMediaType = 415;
 
+constexpr int visitNiceness = 5;
+
 // The limit of open files bounds the number of threads.
 class ThreadPerVisit : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> visit) override {
         const std::lock_guard lock(mutex);
         std::thread([this, visit = std::move(visit)] {
+            // Below the database's one writing thread, which every save waits for.
+            setpriority(PRIO_PROCESS, gettid(), visitNiceness);
             visit();
             OPENSSL_thread_stop();  // now, rather than while the program may already be ending
             const std::lock_guard lock(mutex);
@@ -106,10 +112,17 @@ HttpServer::HttpServer(Service& service, const std::string& certificateFile, con
     });
     set_pre_routing_handler(RefuseUnfit);
     set_logger(LogRequest);
+    // A database that answers may still refuse every write, as a full disk or a read-only file does.
     Get(Http::healthPath, [&service](const httplib::Request&, httplib::Response& response) {
-        const bool isWell = service.Handle({"service.ping"}).IsSuccess();
-        response.status = isWell ? Status::Ok : Status::Unavailable;
-        response.set_content(isWell ? "ok\n" : "the database does not answer\n", "text/plain");
+        try {
+            service.database.CheckWritable();
+            response.status = Status::Ok;
+            response.set_content("ok\n", "text/plain");
+        } catch (const StorageError& error) {
+            fmt::print(stderr, "zorvek-server: {}\n", error.what());
+            response.status = Status::Unavailable;
+            response.set_content("the database cannot be written\n", "text/plain");
+        }
     });
     Post(std::string(Http::operationPrefix) + "([a-z]{1,16}\\.[a-zA-Z]{1,16})",
          [this](const httplib::Request& request, httplib::Response& response) { OnOperation(request, response); });

@@ -83,6 +83,8 @@ private:
                 !std::filesystem::exists(options.database))
                 throw std::runtime_error("there is no database " + options.database);
             Service service(options);
+            for (const std::string& notice : service.database.Notices())
+                fmt::print(stderr, "zorvek-server: {}\n", notice);
             run(service);
         });
     }

@@ -37,11 +37,13 @@ Answer Service::Run(const Operation& operation, const Request& request) {
     const Call call{*this, Arguments(request.arguments), request.token, Now()};
     if (const auto* open = std::get_if<Operation::Open>(&operation.answer)) return (*open)(call);
 
-    Transaction sql(database, operation.mode);
-    const Player player = Authenticate(call, sql);
-    if (operation.mode == Transaction::Write) sql.Lock(player.account);
-    Answer answer = std::get<Operation::ForPlayer>(operation.answer)(call, player);
-    sql.Commit();
+    Answer answer;
+    database.Run(operation.mode == Transaction::Write, [&](Transaction& sql) {
+        const Player player = Authenticate(call, sql);
+        if (operation.mode == Transaction::Write) sql.Lock(player.account);
+        answer = std::get<Operation::ForPlayer>(operation.answer)(call, player);
+        sql.Commit();
+    });
     return answer;
 }
 

@@ -60,16 +60,12 @@ void Connection::Open() try {
 }
 
 void Connection::ConfigureSqlite() {
-    // The writing connection has checked the file and set its journal.
     if (access == Access::ReadOnly) {
         *session << "PRAGMA query_only = ON";
         return;
     }
-    // Checked before anything is written, so that a damaged file stays as it was found.
-    std::string verdict;
-    *session << "PRAGMA quick_check(1)", soci::into(verdict);
-    if (verdict != "ok") throw soci::soci_error("the file is damaged");
-    *session << "PRAGMA journal_mode = WAL", soci::into(verdict);
+    std::string mode;
+    *session << "PRAGMA journal_mode = WAL", soci::into(mode);
     *session << "PRAGMA synchronous = FULL";
 }
 

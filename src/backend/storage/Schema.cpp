@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backend/storage/Transaction.h"
+#include "backend/storage/Connection.h"
 
 namespace backend {
 namespace {
@@ -80,14 +80,23 @@ constexpr const char* migrations[] = {
 }  // namespace
 
 // The version of a database is the number of migrations that it has had.
-void CreateSchema(Transaction& sql) {
-    for (const char* statement : statements) sql.Run(statement);
-    const int version = std::stoi(sql.Value("SELECT value FROM settings WHERE name = 'schemaVersion'").value_or("0"));
+void CreateSchema(Connection& connection) {
+    for (const char* statement : statements) connection.Execute(statement, {}, 0);
+    const auto stored = connection.Execute("SELECT value FROM settings WHERE name = 'schemaVersion'", {}, 1).cells;
+    const int version = stored.empty() ? 0 : std::stoi(stored.front());
     const int latest = static_cast<int>(std::ssize(migrations));
     if (version >= latest) return;
-    for (int step = version; step < latest; ++step) sql.Run(migrations[step]);
-    sql.Run("INSERT INTO settings VALUES ('schemaVersion', :1) ON CONFLICT (name) DO UPDATE SET value = excluded.value",
-            latest);
+    for (int step = version; step < latest; ++step) connection.Execute(migrations[step], {}, 0);
+    connection.Execute(
+        "INSERT INTO settings VALUES ('schemaVersion', :1) ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+        {std::to_string(latest)}, 0);
+}
+
+bool HasServiceTables(Connection& sqlite) {
+    const auto count = sqlite.Execute(
+        "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('accounts', 'player_rows', 'settings')",
+        {}, 1);
+    return count.cells == std::vector<std::string>{"3"};
 }
 
 }  // namespace backend

@@ -7,6 +7,7 @@
 
 #include "backend/storage/Connection.h"
 #include "backend/storage/Database.h"
+#include "backend/storage/SharedWriter.h"
 
 namespace backend {
 
@@ -25,7 +26,8 @@ public:
     Transaction(const Transaction&) = delete;
     ~Transaction();
 
-    // Once this returns, the changes survive a crash or a power cut.
+    // Once this returns, the changes survive a crash or a power cut. On SQLite they may be committed together with
+    // those of other transactions; when that fails, this throws a StorageError, and none of them was saved.
     void Commit();
 
     // Answers how many rows the statement changed.
@@ -62,10 +64,16 @@ private:
     static std::string AsText(std::integral auto number) { return std::to_string(number); }
 
     void Release();
+    bool IsShared() const;
+    // Ends this one's part of the shared transaction; answers why it failed, when it waited to hear.
+    std::string EndShare(const std::string& breakage, bool waitsForCommit);
 
     Database& database;
     Mode mode;
-    std::unique_ptr<Connection> connection;
+    std::unique_ptr<Connection> borrowed;    // from a pool
+    std::optional<SharedWriter::Turn> turn;  // or SQLite's one writer, lent to this thread
+    bool isOnWriter = false;                 // or on the writer's own thread
+    Connection* connection;
     bool isCommitted = false;
 };
 

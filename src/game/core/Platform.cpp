@@ -4,6 +4,7 @@
 #include "backend/client/FaultyTransport.h"
 #include "backend/client/HttpTransport.h"
 #include "backend/client/LocalTransport.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "device/LinuxDesktop.h"
 #include "engine/assets/Assets.h"
@@ -18,6 +19,27 @@ std::unique_ptr<device::Desktop> MakeDesktop(const std::filesystem::path& folder
     if (folder.empty()) throw std::invalid_argument("a game without the desktop needs a profile folder of its own");
     return std::make_unique<device::Desktop>();
 }
+
+constexpr const char* databaseFile = "zorvek.db";
+
+// Tells whether the service inside the game could store what its latest request asked.
+class WatchedTransport : public backend::LocalTransport {
+public:
+    WatchedTransport(backend::Service& service, std::atomic<bool>& hasFailed)
+        : LocalTransport(service), hasFailed(hasFailed) {}
+
+    backend::Answer Send(const backend::Request& request) override {
+        backend::Answer answer = LocalTransport::Send(request);
+        if (answer.errorCode == backend::storageErrorCode)
+            hasFailed = true;
+        else if (answer.IsSuccess())
+            hasFailed = false;
+        return answer;
+    }
+
+private:
+    std::atomic<bool>& hasFailed;
+};
 
 void AskOnWorker(std::function<backend::Answer()> work, backend::Client::Callback done) {
     const auto answer = std::make_shared<backend::Answer>();
@@ -49,11 +71,12 @@ Platform::~Platform() {
 void Platform::Connect() {
     if (serverAddress.empty()) {
         service = std::make_unique<backend::Service>(
-            backend::Service::Options{.database = profile.data / "zorvek.db",
+            backend::Service::Options{.database = profile.data / databaseFile,
                                       .contentFolder = Assets::Root() / "service",
                                       .isWeekLocal = true,
                                       .drawSeed = static_cast<unsigned>(RandomStream(Random::Stream()).Bits())});
-        transport = std::make_unique<backend::LocalTransport>(*service);
+        for (const std::string& notice : service->database.Notices()) Log::Error("{}", notice);
+        transport = std::make_unique<WatchedTransport>(*service, hasStorageFailed);
     } else {
         transport = std::make_unique<backend::HttpTransport>(serverAddress);
     }
@@ -67,6 +90,10 @@ void Platform::Connect() {
 
 bool Platform::IsReachable() const {
     return client->IsReachable();
+}
+
+std::filesystem::path Platform::StorageFailure() const {
+    return hasStorageFailed ? profile.data / databaseFile : std::filesystem::path();
 }
 
 backend::Service& Platform::LocalService() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "device/Adverts.h"
@@ -33,6 +34,8 @@ public:
     ~Platform() override;
 
     bool IsReachable() const;
+    // The game's own database file while its latest request failed to store anything, as on a full disk; else empty.
+    std::filesystem::path StorageFailure() const;
 
     backend::Client& Client() { return *client; }
     // For tests and scripts: planned failures, and the service inside the game (which throws when a server is used).
@@ -63,6 +66,7 @@ private:
 
     std::unique_ptr<backend::Service> service;
     std::unique_ptr<backend::Transport> transport;
+    std::atomic<bool> hasStorageFailed = false;
     std::unique_ptr<backend::FaultyTransport> faults;
     std::unique_ptr<backend::Client> client;
 };

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "backend/ServiceTest.h"
@@ -198,6 +199,47 @@ TEST_F(Server, ItFinishesARequestThatHadBegunWhenItWasToldToStop) {
     visitor.Send("}");
     EXPECT_NE(visitor.Receive().find("utcTime"), std::string::npos);
     EXPECT_EQ(server.process.Wait(), 0);
+}
+
+TEST_F(Server, ItRefusesToStartOnADatabaseThatItCannotUseAndNamesIt) {
+    if (Connection::IsPostgres(database)) GTEST_SKIP() << "files only";
+    namespace fs = std::filesystem;
+    // Whoever owns a file can write it, whatever its mode, and so can root.
+    Strings otherUser;
+    if (getuid() == 0) otherUser = {"setpriv", "--reuid", "nobody", "--regid", "nogroup", "--clear-groups"};
+    fs::permissions(folder.Path(), fs::perms::all);
+    const std::function<void()> makings[] = {
+        [&] { std::ofstream{database}; },
+        [&] {
+            Database{database};
+            fs::permissions(database, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        },
+    };
+    for (const auto& make : makings) {
+        fs::remove(database);
+        make();
+        Strings commandLine = CommandLine({"serve", "--listen", "127.0.0.1:0"});
+        commandLine.insert(commandLine.begin(), otherUser.begin(), otherUser.end());
+        ChildProcess server(commandLine, NewFile());
+        ASSERT_NO_THROW(server.WaitForOutput("zorvek-server: cannot use the database " + database)) << server.Output();
+        EXPECT_EQ(server.Wait(), 1);
+    }
+}
+
+TEST_F(Server, ItIsUnwellWhileItsDatabaseRefusesWrites) {
+    if (Connection::IsPostgres(database)) GTEST_SKIP() << "SQLite's lock has a time limit";
+    Running server = Serve();
+    httplib::Client visitor(server.address);
+    visitor.set_read_timeout(30s);
+    EXPECT_EQ(visitor.Get("/health")->status, 200);
+    {
+        Connection operatorCommand(database);  // which holds the lock on writing for too long
+        operatorCommand.Begin(true);
+        const auto answer = visitor.Get("/health");
+        EXPECT_EQ(answer->status, 503);
+        EXPECT_EQ(answer->body, "the database cannot be written\n");
+    }
+    EXPECT_EQ(visitor.Get("/health")->status, 200);
 }
 
 TEST_F(Server, KilledUnderLoadItLosesNoAcknowledgedWrite) {

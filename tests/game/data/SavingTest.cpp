@@ -1,4 +1,8 @@
 // What a failed load or save must never lose.
+#include "backend/storage/Connection.h"
+#include "engine/ui/Text.h"
+#include "game/core/Platform.h"
+#include "game/core/ui/PopControl.h"
 #include "game/data/records/BDB.h"
 #include "game/support/SignedInTest.h"
 
@@ -20,6 +24,28 @@ TEST_F(Saving, RetrySendsEveryFailedTableHoweverMany) {
 
     Restart();
     for (int agent = 0; agent < Agent::Count; ++agent) EXPECT_EQ(DB().GetAgentRANK(agent), 3) << agent;
+}
+
+// Another program that holds the game's file for too long is a failure of this device, not of a server.
+TEST_F(Saving, AFailureToStoreOnThisDeviceNamesTheFile) {
+    const std::string file = Platform::Get().profile.data / "zorvek.db";
+    std::optional<backend::Connection> other(std::in_place, file);
+    other->Begin(true);
+    DB().UpdateCoin(70);
+    Task<bool> saving = DB().SaveOrReport({Table::MONEY});
+    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+         !saving.IsDone() && std::chrono::steady_clock::now() < limit;)
+        RunFrames(1);
+    ASSERT_TRUE(saving.IsDone());
+    EXPECT_FALSE(saving.Result());
+    ASSERT_TRUE(PopUpOffers("RETRY"));
+    EXPECT_NE(SDB::POP->node->FindNode("Desc")->Get<Text>()->GetText().find(file), std::string::npos);
+
+    other.reset();
+    PressPopUp("RETRY");
+    EXPECT_FALSE(PopUpOffers("RETRY"));
+    Restart();
+    EXPECT_EQ(DB().GetCoin(), 70);
 }
 
 TEST_F(Saving, ALoadKeepsARowThatWaitsForItsRetry) {

@@ -22,27 +22,32 @@ double MedianMilliseconds(const std::function<void(int round)>& commit) {
     return Percentile(samples, 50);
 }
 
-const Benchmark floorCommit(
-    "floor.commit", "Five rows in one transaction of bare SQLite, as durable as the service's.", [] {
-        const TemporaryFolder folder;
-        sqlite3* opened = nullptr;
-        sqlite3_open((folder / "floor.db").c_str(), &opened);
-        const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
-        const auto run = [&](const std::string& sql) {
-            if (sqlite3_exec(opened, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-                throw std::runtime_error(sqlite3_errmsg(opened));
-        };
-        run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE rows (id INTEGER PRIMARY KEY, columns "
-            "TEXT)");
-        const std::string columns = SaveLoad::Columns(0).dump();
-        const double median = MedianMilliseconds([&](int round) {
-            std::string sql = "BEGIN IMMEDIATE;";
-            for (int row = 0; row < SaveLoad::RowCount; ++row)
-                sql += fmt::format("INSERT OR REPLACE INTO rows VALUES ({}, '{}{}');", row, columns, round);
-            run(sql + "COMMIT");
-        });
-        Report("floor.commit", median, "ms");
+}  // namespace
+
+double BareCommitMilliseconds() {
+    const TemporaryFolder folder;
+    sqlite3* opened = nullptr;
+    sqlite3_open((folder / "floor.db").c_str(), &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+    const auto run = [&](const std::string& sql) {
+        if (sqlite3_exec(opened, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(opened));
+    };
+    run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE rows (id INTEGER PRIMARY KEY, columns "
+        "TEXT)");
+    const std::string columns = SaveLoad::Columns(0).dump();
+    return MedianMilliseconds([&](int round) {
+        std::string sql = "BEGIN IMMEDIATE;";
+        for (int row = 0; row < SaveLoad::RowCount; ++row)
+            sql += fmt::format("INSERT OR REPLACE INTO rows VALUES ({}, '{}{}');", row, columns, round);
+        run(sql + "COMMIT");
     });
+}
+
+namespace {
+
+const Benchmark floorCommit("floor.commit", "Five rows in one transaction of bare SQLite, as durable as the service's.",
+                            [] { Report("floor.commit", BareCommitMilliseconds(), "ms"); });
 
 const Benchmark serviceCommit("service.commit", "The same five rows through the client and the service.", [] {
     const TemporaryFolder folder;

@@ -21,3 +21,6 @@ private:
     backend::Client client;
     std::vector<backend::Requests::RowAddress> rows;
 };
+
+// The median time that bare SQLite takes to commit five such rows, as durably as the service does.
+double BareCommitMilliseconds();

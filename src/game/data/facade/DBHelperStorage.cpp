@@ -21,8 +21,7 @@ BDB* FindRecord(const std::string& table, const std::string& column, const std::
 // An expired login has a pop-up of its own, which no other may replace.
 void PopFailure(const std::string& textKey, PopInfo request) {
     if (SDB::isErr) return;
-    request.str_Title = SDB::GetLang("NETWORK_TITLE");
-    request.str_Desc = SDB::GetLang(textKey);
+    Feedback::DescribeFailure(request, textKey);
     if (request.UA_RETRY)
         Feedback::Insist(std::move(request));
     else

@@ -1,6 +1,8 @@
 #include "game/data/facade/Feedback.h"
 
+#include "base/Format.h"
 #include "engine/Engine.h"
+#include "game/core/Platform.h"
 #include "game/core/hub/SDB.h"
 #include "game/core/ui/StackPanel.h"
 #include "game/hub/UIManager.h"
@@ -17,6 +19,13 @@ struct OpenQuestion : System {
 };
 
 }  // namespace
+
+void Feedback::DescribeFailure(PopInfo& request, const std::string& textKey) {
+    const std::filesystem::path file = Platform::Get().StorageFailure();
+    request.str_Title = SDB::GetLang(file.empty() ? "NETWORK_TITLE" : "STORAGE_TITLE");
+    request.str_Desc =
+        file.empty() ? SDB::GetLang(textKey) : Replaced(SDB::GetLang("STORAGE_DESC"), "{0}", file.string());
+}
 
 void Feedback::Notice(const std::string& text) {
     if (SDB::SP) SDB::SP->AddSPanel(text);

@@ -12,6 +12,9 @@ void Notice(const std::string& text);
 void Gain(const std::string& text, bool isMoney);
 // A notice that something cannot be done, as when a balance is too small.
 void Refuse(const std::string& text);
+// Gives a pop-up about a failed request its title and the text of `textKey`, or the storage message with the file's
+// path when it was the game's own database that failed.
+void DescribeFailure(PopInfo& request, const std::string& textKey);
 // Waits for a scene that has a pop-up.
 Task<> Pop(PopInfo request);
 // A pop-up that has to be answered: when the back key, another pop-up or a change of scene takes it away, it comes

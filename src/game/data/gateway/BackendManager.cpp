@@ -11,6 +11,7 @@
 #include "game/core/hub/SDB.h"
 #include "game/core/ui/PopControl.h"
 #include "game/data/facade/DBHelper.h"
+#include "game/data/facade/Feedback.h"
 #include "game/data/gateway/Wire.h"
 
 using backend::Answer;
@@ -122,10 +123,10 @@ void BackendManager::CheckNeedRetry() {
 }
 
 void BackendManager::RetryManager(const std::string& error, Action retry) {
-    SDB::POP->Pop({.str_Title = SDB::GetLang("NETWORK_TITLE"),
-                   .str_Desc = fmt::format("{}\r\n{}", SDB::GetLang("NETWORK_DESC"), error),
-                   .UA_RETRY = retry ? retry : [this] { RetryStartUp(); },
-                   .UA_RESTART = [this] { RestartUp(); }});
+    PopInfo request{.UA_RETRY = retry ? retry : [this] { RetryStartUp(); }, .UA_RESTART = [this] { RestartUp(); }};
+    Feedback::DescribeFailure(request, "NETWORK_DESC");
+    request.str_Desc += "\r\n" + error;
+    SDB::POP->Pop(request);
 }
 
 void BackendManager::RetryStartUp() {
