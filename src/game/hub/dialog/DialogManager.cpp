@@ -1,5 +1,6 @@
 #include "game/hub/dialog/DialogManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/combat/player/Player.h"
 #include "game/core/hub/Ids.h"
@@ -28,6 +29,16 @@ struct TutorialOutcome {
 const List<TutorialOutcome> TutorialOutcomes{{{"MISSION"}},  {{"BATTLE"}},   {{"AGENT"}, "AGENT"}, {{}, "AGENT"},
                                              {{}, "AGENT"},  {{}, "AGENT"},  {{}, "AGENT"},        {{}, "AGENT"},
                                              {{}, "BATTLE"}, {{}, "BATTLE"}, {{"INVEN", "SHOP"}},  {{}, "BATTLE"}};
+
+// A line that names controls has its words for keys and the mouse under its key followed by this; a pad's sticks are
+// worded as the screen's are.
+constexpr std::string_view KeyboardWording = "_KEYS";
+
+std::string LineText(const std::string& key) {
+    if (Input::IsOnKeyboard())
+        if (std::string words = SDB::GetLang(key + std::string(KeyboardWording)); !words.empty()) return words;
+    return SDB::GetLang(key);
+}
 
 }  // namespace
 
@@ -78,7 +89,7 @@ void DialogManager::DisplayNextSentence() {
 void DialogManager::SetSentence() {
     current = pending.front();
     pending.pop_front();
-    currentSentence = SDB::GetLang(DialogLineKey(cGroupIndex, cListIndex, ++cLineIndex));
+    currentSentence = LineText(DialogLineKey(cGroupIndex, cListIndex, ++cLineIndex));
     DialogUI& speaking = SpeakingBox();
     speaking.node->Show();
     speaking.SetDialogUI(current.isPlayable, std::abs(current.index));
