@@ -20,8 +20,8 @@ constexpr float GridStep = 24;
 constexpr float EdgeMargin = 16;  // as the screens keep from the window's edges
 // The pointing hand stands out of the highlight's lower right corner, as Guide_FX draws it.
 constexpr Vec2 HandSize{64}, HandOffset{16, 24};
-// While the screens that were opened slide into place, the words look again for room.
-constexpr float SettlingSeconds = 0.6f;
+constexpr float LookAgainSeconds = 0.25f;
+constexpr float ClearlyBetter = 0.75f;  // of the cost of the words' place, for them to move while nothing else does
 
 using ClearPlace::KeptInside;
 
@@ -50,7 +50,6 @@ void Frame_Guide::OnShow(int indexGuide, Ref<Node> target) {
     Frmae_GuideText->width = {};
     if (!words.empty() && Frmae_GuideText->Bounds().size.x > widestText)
         Frmae_GuideText->width = {Extent::Kind::Fixed, widestText};
-    shownSeconds = 0;
     placedFor = {};
     CancelCall("DelayShowFX");
     CallLater("DelayShowFX", HighlightDelay, [this] { DelayShowFX(); });
@@ -75,18 +74,20 @@ void Frame_Guide::OnLateFrame() {
         frame->CenterOn(center);
     }
 
+    // Screens settle after the highlight does, as their parts come in, so the words look again from time to time.
     const Rect highlight{center - control.size / 2.0f, control.size};
-    shownSeconds += Time::RealDelta();
-    if (highlight != placedFor || shownSeconds < SettlingSeconds) {
+    sinceLooked += Time::RealDelta();
+    if (highlight != placedFor || sinceLooked >= LookAgainSeconds) {
+        PlaceWords(canvas.Shrunk({EdgeMargin, EdgeMargin, EdgeMargin, EdgeMargin}), highlight);
         placedFor = highlight;
-        wordsMiddle = PlaceWords(canvas.Shrunk({EdgeMargin, EdgeMargin, EdgeMargin, EdgeMargin}), highlight);
+        sinceLooked = 0;
     }
     Frmae_GuideText->CenterOn(wordsMiddle);
 }
 
 // The words go where they hide least of the screen that they speak of, nearest to the highlight, and never over the
-// highlight or the hand that points at it.
-Vec2 Frame_Guide::PlaceWords(const Rect& canvas, const Rect& highlight) const {
+// highlight or the hand that points at it. Once placed they move only for a place that is plainly better.
+void Frame_Guide::PlaceWords(const Rect& canvas, const Rect& highlight) {
     const Vec2 size = Frmae_GuideText->Bounds().size;
     const Rect hand{highlight.End() + HandOffset - HandSize, HandSize};
     const Rect around{highlight.corner, glm::max(highlight.End(), hand.End()) - highlight.corner};
@@ -104,7 +105,12 @@ Vec2 Frame_Guide::PlaceWords(const Rect& canvas, const Rect& highlight) const {
             middles.push_back({x, y});
 
     const List<ClearPlace::Content> content = ClearPlace::ShownContent(*node);
-    return ClearPlace::LeastCovering(canvas, size, middles, highlight.Center(), content, {around.Grown(TextGap / 2)});
+    const List<Rect> keepClear{around.Grown(TextGap / 2)};
+    const Vec2 best = ClearPlace::LeastCovering(canvas, size, middles, highlight.Center(), content, keepClear);
+    const auto cost = [&](Vec2 middle) {
+        return ClearPlace::Cost(canvas, size, middle, highlight.Center(), content, keepClear);
+    };
+    if (highlight != placedFor || cost(best) < cost(wordsMiddle) * ClearlyBetter) wordsMiddle = best;
 }
 
 void Frame_Guide::OnPointerDown() {

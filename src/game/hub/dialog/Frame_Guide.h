@@ -19,7 +19,7 @@ private:
     void OnShow() override;
     void OnLateFrame() override;
     void DelayShowFX();
-    Vec2 PlaceWords(const Rect& canvas, const Rect& highlight) const;
+    void PlaceWords(const Rect& canvas, const Rect& highlight);
 
     Ref<Widget> Frmae_GuideText;
     Ref<Text> text_Guide;
@@ -29,5 +29,5 @@ private:
     float widestText = 0;  // of the box of words
     Rect placedFor;        // the highlight for which the words were placed
     Vec2 wordsMiddle{0};
-    float shownSeconds = 0;
+    float sinceLooked = 0;
 };

@@ -86,20 +86,23 @@ Vec2 KeptInside(const Rect& canvas, Vec2 middle, Vec2 size) {
     return glm::min(glm::max(middle, canvas.corner + size / 2.0f), canvas.End() - size / 2.0f);
 }
 
+float Cost(const Rect& canvas, Vec2 size, Vec2 middle, Vec2 near, const List<Content>& content,
+           const List<Rect>& keepClear) {
+    const Rect box{KeptInside(canvas, middle, size) - size / 2.0f, size};
+    float cost = Covered(box, content) + DistanceCost * Area(box) * glm::distance(box.Center(), near);
+    for (const Rect& spot : keepClear) cost += KeepClearCost * Area(box.Overlap(spot));
+    return cost;
+}
+
 Vec2 LeastCovering(const Rect& canvas, Vec2 size, const List<Vec2>& middles, Vec2 near, const List<Content>& content,
                    const List<Rect>& keepClear) {
     Vec2 best = KeptInside(canvas, near, size);
     float bestCost = std::numeric_limits<float>::max();
-    for (const Vec2 wanted : middles) {
-        const Vec2 middle = KeptInside(canvas, wanted, size);
-        const Rect box{middle - size / 2.0f, size};
-        float cost = Covered(box, content) + DistanceCost * Area(box) * glm::distance(middle, near);
-        for (const Rect& spot : keepClear) cost += KeepClearCost * Area(box.Overlap(spot));
-        if (cost < bestCost) {
+    for (const Vec2 middle : middles)
+        if (const float cost = Cost(canvas, size, middle, near, content, keepClear); cost < bestCost) {
             bestCost = cost;
-            best = middle;
+            best = KeptInside(canvas, middle, size);
         }
-    }
     return best;
 }
 

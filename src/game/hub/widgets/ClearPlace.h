@@ -23,6 +23,10 @@ List<Content> ShownContent(const Node& except);
 // How much of the content the box hides, as an area, by weight.
 float Covered(const Rect& box, const List<Content>& content);
 
+// What standing there costs: what it hides, more for what must stay in view, and a little for each unit from `near`.
+float Cost(const Rect& canvas, Vec2 size, Vec2 middle, Vec2 near, const List<Content>& content,
+           const List<Rect>& keepClear);
+
 // Of the middles given, the one at which a box of this size covers least, once it is moved onto the canvas, and else
 // the one nearest to `near`. Covering one of `keepClear` costs more than covering anything else.
 Vec2 LeastCovering(const Rect& canvas, Vec2 size, const List<Vec2>& middles, Vec2 near, const List<Content>& content,
