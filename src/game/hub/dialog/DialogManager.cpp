@@ -1,6 +1,5 @@
 #include "game/hub/dialog/DialogManager.h"
 
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/combat/player/Player.h"
 #include "game/core/hub/Ids.h"
@@ -13,6 +12,7 @@
 #include "game/hub/dialog/DialogUI.h"
 #include "game/hub/lobby/UIBOTTOM.h"
 #include "game/hub/widgets/HelpPanel.h"
+#include "game/hub/widgets/InputWording.h"
 #include "game/run/GameManager.h"
 #include "game/run/Showdown.h"
 
@@ -29,16 +29,6 @@ struct TutorialOutcome {
 const List<TutorialOutcome> TutorialOutcomes{{{"MISSION"}},  {{"BATTLE"}},   {{"AGENT"}, "AGENT"}, {{}, "AGENT"},
                                              {{}, "AGENT"},  {{}, "AGENT"},  {{}, "AGENT"},        {{}, "AGENT"},
                                              {{}, "BATTLE"}, {{}, "BATTLE"}, {{"INVEN", "SHOP"}},  {{}, "BATTLE"}};
-
-// A line that names controls has its words for keys and the mouse under its key followed by this; a pad's sticks are
-// worded as the screen's are.
-constexpr std::string_view KeyboardWording = "_KEYS";
-
-std::string LineText(const std::string& key) {
-    if (Input::IsOnKeyboard())
-        if (std::string words = SDB::GetLang(key + std::string(KeyboardWording)); !words.empty()) return words;
-    return SDB::GetLang(key);
-}
 
 }  // namespace
 
@@ -89,7 +79,7 @@ void DialogManager::DisplayNextSentence() {
 void DialogManager::SetSentence() {
     current = pending.front();
     pending.pop_front();
-    currentSentence = LineText(DialogLineKey(cGroupIndex, cListIndex, ++cLineIndex));
+    currentSentence = WordedForInput(DialogLineKey(cGroupIndex, cListIndex, ++cLineIndex));
     DialogUI& speaking = SpeakingBox();
     speaking.node->Show();
     speaking.SetDialogUI(current.isPlayable, std::abs(current.index));
