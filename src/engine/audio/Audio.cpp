@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <cstdio>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Sound.h"
@@ -10,6 +12,7 @@ Audio::~Audio() = default;
 
 void Audio::OpenDevice() {
     mixer = Mixer::Open();
+    if (!mixer) std::fputs("No sound device was found, so the game plays without sound.\n", stderr);
 }
 
 void Audio::Start(AudioSource& source, const std::string& name, bool isOwn) {

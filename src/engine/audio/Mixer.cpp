@@ -1,6 +1,8 @@
 #include "engine/audio/Mixer.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "base/Log.h"
 
@@ -19,9 +21,34 @@ bool IsReady(const std::shared_future<Samples>& samples) {
     return samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+// Holds back what is written to standard error while it lives. On a machine without a sound card the sound
+// library's back ends each write lines of their own that read like a failure of the game.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved;
+};
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    const QuietStandardError quiet;  // outlives the mixer below, whose failure shuts the back ends down again
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     std::unique_ptr<Mixer> mixer(new Mixer);
     const SDL_AudioSpec format{.freq = SampleRate,

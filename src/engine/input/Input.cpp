@@ -61,6 +61,10 @@ std::string Input::HintOf(const std::string& name) {
     return input.lastDevice == Device::Finger ? "" : input.bindings.hints.At(name)[input.lastDevice == Device::Pad];
 }
 
+bool Input::IsOnKeyboard() {
+    return Current().lastDevice == Device::Keyboard;
+}
+
 void Input::AimFrom(Ref<Node> node) {
     Current().aimOrigin = node;
 }

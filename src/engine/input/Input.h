@@ -42,6 +42,8 @@ public:
 
     // The key of a stick or a button on the device that was used last; empty when that was a finger.
     static std::string HintOf(const std::string& name);
+    // Whether that device was the keyboard and mouse.
+    static bool IsOnKeyboard();
     // The mouse aims from this node's place on the screen.
     static void AimFrom(Ref<Node> node);
 

@@ -156,6 +156,17 @@ void Text::Paint(Painter& painter) {
     }
 }
 
+Rect Text::InkBounds() {
+    const Rect placed = Bounds();
+    const auto& [room, fullSize, size, lines, isCut] = Fit();
+    float widest = 0;
+    for (const Paragraph::Line& line : lines) widest = std::max(widest, std::min(line.width * size, room.x));
+    const Vec2 ink{widest, lines.empty() ? 0 : std::min(HeightOf(lines.size(), size), room.y)};
+    const Vec2 corner = Box().corner + padding.Before() + glm::max(room - ink, 0.0f) * FractionOf(align);
+    const Vec2 scale = Box().size.x > 0 && Box().size.y > 0 ? placed.size / Box().size : Vec2(1);
+    return {placed.corner + (corner - Box().corner) * scale, ink * scale};
+}
+
 void Text::PaintCaret(Painter& painter, Vec2 pen, float size) {
     if (std::fmod(Time::RealNow(), CaretBlinkSeconds) > CaretBlinkSeconds / 2) return;
     const Rect bar{pen + Vec2(CaretPosition(), -Paragraph::Baseline) * size, {CaretWidth, HeightOf(1, size)}};

@@ -23,6 +23,9 @@ public:
     // Shows a caret before this character, and keeps it in view.
     void SetCaret(std::optional<int> index) { caret = index; }
 
+    // Where on the canvas the words are drawn, which is often less than the box.
+    Rect InkBounds();
+
     // For checks: whether the text is cut short though it may not be, and the characters that no font has.
     bool IsOverflowing();
     // Whether a word or a count is broken across lines, as happens only where nothing else fits.

@@ -1,5 +1,10 @@
 #include "engine/audio/Audio.h"
 
+#include <fmt/ranges.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synthesiser.h"
 #include "support/EngineTest.h"
@@ -72,3 +77,27 @@ TEST(Synthesiser, ANoteHasItsFrequency) {
 }
 
 }  // namespace
+
+// A machine without a sound card makes the sound library's back ends complain at length; a player should see one
+// plain line, and the game goes on silent.
+TEST_F(AudioTest, OpeningWithNoDeviceSaysSoInOneLine) {
+    std::fflush(stderr);
+    std::FILE* capture = std::tmpfile();
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    Engine::Use<Audio>().OpenDevice();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+
+    std::rewind(capture);
+    List<std::string> lines;
+    for (char line[512]; std::fgets(line, sizeof line, capture);) lines.push_back(line);
+    std::fclose(capture);
+    EXPECT_LE(lines.Count(), 1) << fmt::format("{}", fmt::join(lines, ""));
+    for (const std::string& line : lines) EXPECT_EQ(line.find("ALSA"), std::string::npos) << line;
+
+    const auto source = Source("sound='explosion' play-on-show='true'");
+    RunSeconds(0.1f);
+    EXPECT_TRUE(source->IsPlaying());
+}

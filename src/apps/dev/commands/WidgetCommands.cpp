@@ -200,6 +200,13 @@ const Probe opacity("opacity PATH", "A widget's own opacity.", [](Playthrough&, 
     return ToText(PartAt<Widget>(arguments[0], "widget").Opacity());
 });
 
+const Probe overlap("overlap PATH PATH", "How much of the first widget's box lies under the second's, from 0 to 1.",
+                    [](Playthrough&, const Arguments& arguments) {
+                        const Rect first = PartAt<Widget>(arguments[0], "widget").Bounds();
+                        const Rect both = first.Overlap(PartAt<Widget>(arguments[1], "widget").Bounds());
+                        return ToText(first.IsEmpty() ? 0 : both.size.x * both.size.y / (first.size.x * first.size.y));
+                    });
+
 const Probe fill("fill PATH", "A slider's value, or how far an image is filled.",
                  [](Playthrough&, const Arguments& arguments) {
                      const Ref<Slider> slider = Playthrough::Require(arguments[0]).Get<Slider>();

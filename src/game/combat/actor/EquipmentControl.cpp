@@ -16,12 +16,7 @@ namespace {
 
 constexpr float WeaponFadeSpeed = 0.5f;
 
-// The modifier that the piece in each slot is.
-constexpr struct {
-    const char* stat;
-    const char* key;
-    bool isMultiplying;
-} SlotBonus[EquipSlot::Count] = {
+constexpr EquipmentControl::Bonus SlotBonus[EquipSlot::Count] = {
     {"ATK", "WEAPON", true}, {"DEF", "HEAD", true},     {"VITAL", "BODY", true},
     {"CRI", "ARMS", false},  {"MSPEED", "LEGS", false},
 };
@@ -30,6 +25,14 @@ constexpr struct {
 
 void EquipmentControl::Describe(Schema<EquipmentControl>& schema) {
     schema.Field("so_Equipment_Enemy", &EquipmentControl::so_Equipment_Enemy);
+}
+
+const EquipmentControl::Bonus& EquipmentControl::BonusOf(int slot) {
+    return SlotBonus[slot];
+}
+
+float EquipmentControl::AgentPieceValue(int agent, const SO_Equipment& record) {
+    return record.valueList[SDB::dbHelper->GetTargetEquipmentGrade(agent, record.index)];
 }
 
 void EquipmentControl::OnCreate() {
@@ -70,7 +73,7 @@ const SO_Equipment* EquipmentControl::GetEquipmentEnemy(int slot) const {
 
 float EquipmentControl::GetEquipmentValue(const SO_Equipment& record) const {
     if (!Owner->FC->isPlayer) return record.valueList[record.indexMaxGrade];
-    return record.valueList[SDB::dbHelper->GetTargetEquipmentGrade(Owner->soCharacterInfo->index, record.index)];
+    return AgentPieceValue(Owner->soCharacterInfo->index, record);
 }
 
 void EquipmentControl::ChangeEquip(const SO_Equipment& record) {

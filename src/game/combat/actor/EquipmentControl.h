@@ -13,7 +13,18 @@ struct SO_Equipment;
 // Dresses a fighter in its five pieces (weapon, head, body, arms, legs), each of which is one stat modifier.
 class EquipmentControl : public LivingEntityControl {
 public:
+    // The modifier that the piece in a slot is.
+    struct Bonus {
+        const char* stat;
+        const char* key;
+        bool isMultiplying;
+    };
+
     static void Describe(Schema<EquipmentControl>& schema);
+
+    static const Bonus& BonusOf(int slot);
+    // What one of the player's agents gains from a piece, at the grade that agent has made of it.
+    static float AgentPieceValue(int agent, const SO_Equipment& record);
 
     void EquipWithSlot(int slot);
     // The same, but the player wears its own piece even on a trial stage.

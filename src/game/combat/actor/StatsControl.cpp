@@ -1,9 +1,11 @@
 #include "game/combat/actor/StatsControl.h"
 
+#include "game/combat/actor/EquipmentControl.h"
 #include "game/combat/actor/LivingEntity.h"
 #include "game/combat/actor/VitalQuad.h"
 #include "game/core/hub/SDB.h"
 #include "game/core/records/SO_CharacterInfo.h"
+#include "game/core/records/SO_Equipment.h"
 #include "game/data/facade/DBHelper.h"
 #include "game/run/GameManager.h"
 
@@ -43,25 +45,47 @@ void StatsControl::Describe(Schema<StatsControl>& schema) {
         .Field("color_Percent", &StatsControl::color_Percent);
 }
 
+std::array<float, CharacterStats::ValueCount> StatsControl::BaseValues(const SO_CharacterInfo& info, int level,
+                                                                       int rank) {
+    const auto levels = static_cast<float>(level);
+    const CharacterData& base = info.characterOriginalData;
+    const CharacterData& row = info.characterDataList[rank];
+    return {
+        base.ATK + row.ATK * levels,      row.DEF,     row.CRI,
+        base.ASPEED * row.ASPEED,         base.MSPEED, base.VITAL + row.VITAL * levels,
+        base.VITALREGEN + row.VITALREGEN, base.MASS,
+    };
+}
+
 void StatsControl::InitCharacterStats() {
     if (!Owner) Owner = node->GetInParents<LivingEntity>();  // the fighter is created before its parts
     if (!Owner->FC) return;                                  // never shown yet: its creation will build the stats
-    const auto level = static_cast<float>(LevelOf(*Owner->FC));
-    const CharacterData& base = Owner->soCharacterInfo->characterOriginalData;
-    const CharacterData& rank = Owner->soCharacterInfo->characterDataList[RankOf(*Owner->FC)];
-
-    indexElement = base.ELEMENT_INDEX;
-    characterStats.SetOStats("ATK", base.ATK + rank.ATK * level);
-    characterStats.SetOStats("DEF", rank.DEF);
-    characterStats.SetOStats("CRI", rank.CRI);
-    characterStats.SetOStats("ASPEED", base.ASPEED * rank.ASPEED);
-    characterStats.SetOStats("MSPEED", base.MSPEED);
-    characterStats.SetOStats("VITAL", base.VITAL + rank.VITAL * level);
-    characterStats.SetOStats("VITAL_REGEN", base.VITALREGEN + rank.VITALREGEN);
-    characterStats.SetOStats("MASS", base.MASS);
+    indexElement = Owner->soCharacterInfo->characterOriginalData.ELEMENT_INDEX;
+    const auto base = BaseValues(*Owner->soCharacterInfo, LevelOf(*Owner->FC), RankOf(*Owner->FC));
+    std::ranges::copy(base, characterStats.Ostats.begin());
     for (int stat = 0; stat < CharacterStats::ValueCount; ++stat)
         GetFinalCharacterStats(CharacterStats::StatIntToString(stat));
     SetFinalVitalPoint();
+}
+
+float StatsControl::GetAgentFinalStat(int agent, std::string_view name) {
+    DBHelper& data = *SDB::dbHelper;
+    const int stat = CharacterStats::StatStringToInt(name);
+    float base = BaseValues(*data.dicPlayableInfo.At(agent), data.GetAgentLV(agent), data.GetAgentRANK(agent))[stat];
+    List<float> multipliers;
+    for (int slot = 0; slot < EquipSlot::Count; ++slot) {
+        const EquipmentControl::Bonus& bonus = EquipmentControl::BonusOf(slot);
+        if (CharacterStats::StatStringToInt(bonus.stat) != stat) continue;
+        const float value =
+            EquipmentControl::AgentPieceValue(agent, *data.dicEquipment.At(data.GetTargetEquippedKey(agent, slot)));
+        if (bonus.isMultiplying)
+            multipliers.push_back(value);
+        else
+            base += value;
+    }
+    float value = base;  // as GetFinalValue has it
+    for (const float multiplier : multipliers) value += base * multiplier;
+    return value;
 }
 
 float StatsControl::GetFinalValue(int stat, float base) const {

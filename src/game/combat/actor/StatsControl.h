@@ -9,6 +9,8 @@
 #include "game/combat/actor/LivingEntityControl.h"
 #include "game/core/records/KVPairsList.h"
 
+struct SO_CharacterInfo;
+
 // A fighter's stats with their modifiers, its vital, and the rules by which its hits are worked out.
 //
 // A modifier has a group, which names its source ("EQUIPMENT", "LEGEND", or the temporary "BUFF" and "DEBUFF"), and a
@@ -19,6 +21,9 @@ public:
 
     // Builds the stats from the fighter's record, level and rank, and fills its vital.
     void InitCharacterStats();
+    // One of the player's agents as it would step into a fight now, from its level, rank and worn pieces, for screens
+    // that show agents who are not on the stage. It agrees with the fighter of the selected agent in the hub.
+    static float GetAgentFinalStat(int agent, std::string_view stat);
     float GetFinalCharacterStats(std::string_view stat);
 
     // Adding a modifier of "VITAL" sets the new maximum and refills; removing one leaves both as they are.
@@ -48,6 +53,8 @@ public:
     int indexElement = 0;
 
 private:
+    // The stats before modifiers, by index.
+    static std::array<float, CharacterStats::ValueCount> BaseValues(const SO_CharacterInfo& info, int level, int rank);
     float GetFinalValue(int stat, float base) const;
     void OnModifierAdded(std::string_view stat);
     void SetFinalVitalPoint();

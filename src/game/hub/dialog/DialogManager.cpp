@@ -13,6 +13,7 @@
 #include "game/hub/dialog/DialogUI.h"
 #include "game/hub/lobby/UIBOTTOM.h"
 #include "game/hub/widgets/HelpPanel.h"
+#include "game/hub/widgets/InputWording.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunPreferences.h"
 #include "game/run/Showdown.h"
@@ -80,7 +81,7 @@ void DialogManager::DisplayNextSentence() {
 void DialogManager::SetSentence() {
     current = pending.front();
     pending.pop_front();
-    currentSentence = SDB::GetLang(DialogLineKey(cGroupIndex, cListIndex, ++cLineIndex));
+    currentSentence = WordedForInput(DialogLineKey(cGroupIndex, cListIndex, ++cLineIndex));
     DialogUI& speaking = SpeakingBox();
     speaking.node->Show();
     speaking.SetDialogUI(current.isPlayable, std::abs(current.index));

@@ -7,6 +7,7 @@
 #include "game/core/hub/Ids.h"
 #include "game/core/hub/SDB.h"
 #include "game/core/services/SoundManager.h"
+#include "game/hub/widgets/ClearPlace.h"
 
 REGISTER_CLASS(Frame_Guide);
 
@@ -14,12 +15,15 @@ namespace {
 
 constexpr float HighlightDelay = 0.3f;
 constexpr float HighlightMargin = 6;
-constexpr float TextGap = 48;
+constexpr float TextGap = 16;
+constexpr float GridStep = 24;
+constexpr float EdgeMargin = 16;  // as the screens keep from the window's edges
+// The pointing hand stands out of the highlight's lower right corner, as Guide_FX draws it.
+constexpr Vec2 HandSize{64}, HandOffset{16, 24};
+constexpr float LookAgainSeconds = 0.25f;
+constexpr float ClearlyBetter = 0.75f;  // of the cost of the words' place, for them to move while nothing else does
 
-// The place nearest to `center` at which something of this size lies wholly on the canvas.
-Vec2 KeptInside(const Rect& canvas, Vec2 center, Vec2 size) {
-    return glm::min(glm::max(center, canvas.corner + size / 2.0f), canvas.End() - size / 2.0f);
-}
+using ClearPlace::KeptInside;
 
 }  // namespace
 
@@ -28,6 +32,7 @@ void Frame_Guide::Describe(Schema<Frame_Guide>& schema) {
         .Field("text_Guide", &Frame_Guide::text_Guide)
         .Field("rtr_FX", &Frame_Guide::rtr_FX)
         .Field("spotlight", &Frame_Guide::spotlight)
+        .Field("widestText", &Frame_Guide::widestText)
         .Operation("OnPointerDown", &Frame_Guide::OnPointerDown);
 }
 
@@ -42,6 +47,10 @@ void Frame_Guide::OnShow(int indexGuide, Ref<Node> target) {
     const std::string words = SDB::GetLang("GUIDE" + ToText(indexGuide));
     text_Guide->SetText(words);
     Frmae_GuideText->node->SetShown(!words.empty());
+    Frmae_GuideText->width = {};
+    if (!words.empty() && Frmae_GuideText->Bounds().size.x > widestText)
+        Frmae_GuideText->width = {Extent::Kind::Fixed, widestText};
+    placedFor = {};
     CancelCall("DelayShowFX");
     CallLater("DelayShowFX", HighlightDelay, [this] { DelayShowFX(); });
 }
@@ -65,10 +74,43 @@ void Frame_Guide::OnLateFrame() {
         frame->CenterOn(center);
     }
 
-    const Vec2 textSize = Frmae_GuideText->Bounds().size;
-    const float side = center.y > canvas.Center().y ? -1 : 1;
-    const float distance = (control.size.y + textSize.y) / 2 + TextGap;
-    Frmae_GuideText->CenterOn(KeptInside(canvas, center + Vec2(0, side * distance), textSize + TextGap));
+    // Screens settle after the highlight does, as their parts come in, so the words look again from time to time.
+    const Rect highlight{center - control.size / 2.0f, control.size};
+    sinceLooked += Time::RealDelta();
+    if (highlight != placedFor || sinceLooked >= LookAgainSeconds) {
+        PlaceWords(canvas.Shrunk({EdgeMargin, EdgeMargin, EdgeMargin, EdgeMargin}), highlight);
+        placedFor = highlight;
+        sinceLooked = 0;
+    }
+    Frmae_GuideText->CenterOn(wordsMiddle);
+}
+
+// The words go where they hide least of the screen that they speak of, nearest to the highlight, and never over the
+// highlight or the hand that points at it. Once placed they move only for a place that is plainly better.
+void Frame_Guide::PlaceWords(const Rect& canvas, const Rect& highlight) {
+    const Vec2 size = Frmae_GuideText->Bounds().size;
+    const Rect hand{highlight.End() + HandOffset - HandSize, HandSize};
+    const Rect around{highlight.corner, glm::max(highlight.End(), hand.End()) - highlight.corner};
+
+    // Just beside the highlight, or anywhere else that is freer.
+    const float above = around.corner.y - TextGap - size.y / 2, below = around.End().y + TextGap + size.y / 2;
+    const float left = around.corner.x - TextGap - size.x / 2, right = around.End().x + TextGap + size.x / 2;
+    List<Vec2> middles;
+    for (const float y : {above, below})
+        for (const float x : {highlight.Center().x, around.End().x - size.x / 2, around.corner.x + size.x / 2})
+            middles.push_back({x, y});
+    for (const float x : {left, right}) middles.push_back({x, highlight.Center().y});
+    for (float y = canvas.corner.y + size.y / 2; y <= canvas.End().y - size.y / 2; y += GridStep)
+        for (float x = canvas.corner.x + size.x / 2; x <= canvas.End().x - size.x / 2; x += GridStep)
+            middles.push_back({x, y});
+
+    const List<ClearPlace::Content> content = ClearPlace::ShownContent(*node);
+    const List<Rect> keepClear{around.Grown(TextGap / 2)};
+    const Vec2 best = ClearPlace::LeastCovering(canvas, size, middles, highlight.Center(), content, keepClear);
+    const auto cost = [&](Vec2 middle) {
+        return ClearPlace::Cost(canvas, size, middle, highlight.Center(), content, keepClear);
+    };
+    if (highlight != placedFor || cost(best) < cost(wordsMiddle) * ClearlyBetter) wordsMiddle = best;
 }
 
 void Frame_Guide::OnPointerDown() {

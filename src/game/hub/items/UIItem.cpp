@@ -58,6 +58,9 @@ void UIItem::Describe(Schema<UIItem>& schema) {
         .Field("uiAgentVoucherPanel", &UIItem::uiAgentVoucherPanel)
         .Field("uiEquipVoucherPanel", &UIItem::uiEquipVoucherPanel)
         .Field("Frame_Empty", &UIItem::Frame_Empty)
+        .Field("Frame_Chosen", &UIItem::Frame_Chosen)
+        .Field("Frame_Unchosen", &UIItem::Frame_Unchosen)
+        .Field("text_Choose", &UIItem::text_Choose)
         .Field("text_ItemName", &UIItem::text_ItemName)
         .Field("text_SellPrice", &UIItem::text_SellPrice)
         .Field("text_SellQty", &UIItem::text_SellQty)
@@ -162,6 +165,9 @@ void UIItem::CALLBACK_RefreshItemDetail() {
     img_ItemIcon->SetPicture(isChosen ? Goods::IconOf(Selected()) : default_ItemIcon);
     SetSellQty(isChosen ? 1 : 0);
     CheckUsableItem();
+    Frame_Chosen->SetShown(isChosen);
+    Frame_Unchosen->SetShown(!isChosen);
+    text_Choose->SetShown(!listed.empty());
 }
 
 void UIItem::CheckUsableItem() {

@@ -60,6 +60,8 @@ private:
     Template inventorySlot;
     List<Ref<Toggle>> inventoryTabList;  // a tab's tag is the type that it shows, or 0 for all
     Ref<Node> uiAgentVoucherPanel, Frame_Empty;
+    // The detail of the chosen item, and what stands in its place while none is chosen.
+    Ref<Node> Frame_Chosen, Frame_Unchosen, text_Choose;
     Ref<UIEquipVoucherPanel> uiEquipVoucherPanel;
     Ref<Text> text_ItemName, text_SellPrice, text_SellQty, text_Use;
     Ref<Image> img_ItemIcon;

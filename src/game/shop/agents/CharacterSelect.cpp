@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/combat/actor/StatsControl.h"
 #include "game/core/hub/MissionIds.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/ui/Labels.h"
@@ -91,17 +92,16 @@ void CharacterSelect::SetScrollPosition() {
     if (scrollRect) scrollRect->SetPosition(std::min(selectedCharacterIndex * ScrollPerAgent, 1.0f));
 }
 
-// Before equipment, unlike the overview.
+// The same figures as the agent's details, which are those it fights with: its base vitality and its pieces count.
 void CharacterSelect::SetSummary() {
-    const SO_CharacterInfo& info = *SDB::dbHelper->dicPlayableInfo[selectedCharacterIndex];
-    const CharacterData& row = info.characterDataList[SDB::dbHelper->GetAgentRANK(selectedCharacterIndex)];
-    const int level = SDB::dbHelper->GetAgentLV(selectedCharacterIndex);
-    img_Profile->SetPicture(row.icon_Profile);
+    const int agent = selectedCharacterIndex;
+    const SO_CharacterInfo& info = *SDB::dbHelper->dicPlayableInfo[agent];
+    img_Profile->SetPicture(info.characterDataList[SDB::dbHelper->GetAgentRANK(agent)].icon_Profile);
     text_Name->SetText(info.Name);
-    text_LV->SetText(LevelLabel(level));
-    text_ATK->SetText(CeilingText(row.ATK * level + info.characterOriginalData.ATK));
-    text_DEF->SetText(CeilingText(row.DEF) + "%");
-    text_VITAL->SetText(CeilingText(row.VITAL * level));
+    text_LV->SetText(LevelLabel(SDB::dbHelper->GetAgentLV(agent)));
+    text_ATK->SetText(CeilingText(StatsControl::GetAgentFinalStat(agent, "ATK")));
+    text_DEF->SetText(CeilingText(StatsControl::GetAgentFinalStat(agent, "DEF")) + "%");
+    text_VITAL->SetText(CeilingText(StatsControl::GetAgentFinalStat(agent, "VITAL")));
 }
 
 void CharacterSelect::SelectCharacter(Toggle& toggle) {

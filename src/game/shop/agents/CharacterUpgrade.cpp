@@ -4,6 +4,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/combat/actor/StatsControl.h"
+#include "game/combat/player/Player.h"
 #include "game/core/hub/MissionIds.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/ui/StackButton.h"
@@ -12,6 +14,7 @@
 #include "game/hub/dialog/Pointers.h"
 #include "game/hub/lobby/UIBOTTOM.h"
 #include "game/hub/widgets/Anim_FX.h"
+#include "game/run/GameManager.h"
 #include "game/shop/agents/Entity_Resource.h"
 #include "game/shop/agents/Prices.h"
 #include "game/shop/agents/StatTexts.h"
@@ -61,6 +64,7 @@ void CharacterUpgrade::Describe(Schema<CharacterUpgrade>& schema) {
         .Field("rankFrameList", &CharacterUpgrade::rankFrameList)
         .Field("button_Upgrade", &CharacterUpgrade::button_Upgrade)
         .Field("img_Mark", &CharacterUpgrade::img_Mark)
+        .Field("img_Short", &CharacterUpgrade::img_Short)
         .Field("ResourceList", &CharacterUpgrade::ResourceList)
         .Operation("OnUpgrade", &CharacterUpgrade::OnUpgrade);
 }
@@ -84,7 +88,9 @@ void CharacterUpgrade::SetCharacterUpgrade() {
     img_ProfileRankCurrent->SetPicture(currentData.icon_ProfileFull);
     img_ProfileRankCurrentFrame->SetPicture(rankFrameList[Rank]);
     button_Upgrade->SetInteractable(Rank < SDB::maxRANK);
-    img_Mark->SetShown(data.CheckIsAgentRankup(agent));
+    const bool isAffordable = data.CheckIsAgentRankup(agent);
+    img_Mark->SetShown(isAffordable);
+    img_Short->SetShown(Rank < SDB::maxRANK && !isAffordable);
     current.SetRankText(Rank);
     current.SetStatsText(info.characterOriginalData, currentData);
     next.SetRankText(Rank + 1);
@@ -103,6 +109,8 @@ Task<> CharacterUpgrade::OnUpgrade() {
     if (!PayOrRefuse(data.GetSelectedAgentData().resourcesDatas)) co_return;
     button_Upgrade->SetInteractable(false);
     data.RankUpSelectedAgent();
+    // The rank's growth is part of the hub agent's stats, which the details and the next run read.
+    if (SDB::GM && SDB::GM->currentPlayer) SDB::GM->currentPlayer->SC->InitCharacterStats();
 
     if (co_await data.SaveOrReport(tables)) {
         anim_FX_Current->RestartFX();

@@ -37,6 +37,7 @@ private:
     List<Picture> rankFrameList;
     Ref<Button> button_Upgrade;
     Ref<Node> img_Mark;
+    Ref<Node> img_Short;  // over the button while the price is out of reach, which a press would only be told
     List<Ref<Entity_Resource>> ResourceList;
     int Rank = -1;
 };

@@ -12,6 +12,9 @@ REGISTER_CLASS(Entity_Resource);
 void Entity_Resource::Describe(Schema<Entity_Resource>& schema) {
     schema.Field("button_Resource", &Entity_Resource::button_Resource)
         .Field("img_Fulfill", &Entity_Resource::img_Fulfill)
+        .Field("img_Short", &Entity_Resource::img_Short)
+        .Field("color_Plain", &Entity_Resource::color_Plain)
+        .Field("color_Short", &Entity_Resource::color_Short)
         .Field("img_icon", &Entity_Resource::img_icon)
         .Field("text_Qty", &Entity_Resource::text_Qty)
         .Operation("ShowResourceInfo", &Entity_Resource::ShowResourceInfo);
@@ -22,7 +25,10 @@ void Entity_Resource::SetEntity(int index, int qty, bool isEmpty) {
     const bool isPrice = qty > 0 && !isEmpty;
     button_Resource->SetInteractable(isPrice);
     img_icon->SetPicture(isPrice ? SDB::dbHelper->dicResources[index]->icon : Picture());
-    img_Fulfill->SetShown(isPrice && SDB::dbHelper->CheckResource(index, qty));
+    const bool isCovered = isPrice && SDB::dbHelper->CheckResource(index, qty);
+    img_Fulfill->SetShown(isCovered);
+    img_Short->SetShown(isPrice && !isCovered);
+    text_Qty->SetColor(isPrice && !isCovered ? color_Short : color_Plain);
     if (!isPrice)
         text_Qty->SetText("N/A");
     else if (index == Item::Coin || index == Item::Credit)

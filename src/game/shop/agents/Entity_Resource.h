@@ -17,7 +17,9 @@ public:
 private:
     Ref<Button> button_Resource;
     Ref<Node> img_Fulfill;
+    Ref<Node> img_Short;  // the stock falls short of the price
     Ref<Image> img_icon;
     Ref<Text> text_Qty;
+    Color color_Plain, color_Short;
     int indexResource = 0;
 };

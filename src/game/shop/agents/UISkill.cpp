@@ -45,6 +45,7 @@ void UISkill::Describe(Schema<UISkill>& schema) {
         .Field("button_Upgrade", &UISkill::button_Upgrade)
         .Field("text_List", &UISkill::text_List)
         .Field("text_ValueList", &UISkill::text_ValueList)
+        .Field("levelMarks", &UISkill::levelMarks)
         .Field("imgSkillTitleList", &UISkill::imgSkillTitleList)
         .Field("SkillTapList", &UISkill::SkillTapList)
         .Field("SkillList", &UISkill::SkillList)
@@ -132,6 +133,8 @@ void UISkill::RefreshSkillLV(const SO_Skill* skill, int level, int rank) {
                                            : "");
         for (const Ref<Text>& text : {text_List[row], text_ValueList[row]})
             text->SetColor(row < level ? ColorOfLevel(row + 1) : NotReached);
+        // The half and full levels keep their colours once passed, so the frame tells which one the perk is at.
+        levelMarks[row]->SetShown(skill && row == level - 1);
     }
 }
 

@@ -40,6 +40,7 @@ private:
     Ref<Text> text_SkillTitle, text_SkillDesc, text_Stat;
     Ref<Button> button_Upgrade;
     List<Ref<Text>> text_List, text_ValueList;  // for the levels from 1 up
+    List<Ref<Node>> levelMarks;                 // frames the level that the perk has now
     List<Ref<Image>> imgSkillTitleList;
     List<Ref<Toggle>> SkillTapList;     // each with its type as its tag
     List<Ref<Entity_Skill>> SkillList;  // type by type
