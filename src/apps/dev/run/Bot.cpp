@@ -324,8 +324,10 @@ void Bot::Attack(const LivingEntity& self, bool isInReach) {
 }
 
 Vec3 Bot::WayTo(const LivingEntity& self, Vec3 goal) {
-    // A doorway has no floor to find a way from: keep on through it.
-    if (!FloorUnder(self.Position()) && !IsZero(lastWay)) return lastWay;
+    // A doorway has no floor to find a way from: keep on through it, unless that has come to a stop.
+    const bool isMoving = Distance(Level(self.Position()), lastSpot) > CornerReached / 20;
+    lastSpot = Level(self.Position());
+    if (!FloorUnder(self.Position()) && isMoving && !IsZero(lastWay)) return lastWay;
     lastWay = FindWay(self, goal);
     return lastWay;
 }

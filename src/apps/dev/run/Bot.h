@@ -45,6 +45,7 @@ private:
     NavPath path;
     double lastGuided = 0;  // when the screen last showed where to go
     Vec3 lastWay{};
+    Vec3 lastSpot{};
     int frame = 0;
     int decision = 0;
     float turn = 1;  // which way round it circles
