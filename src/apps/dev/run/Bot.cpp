@@ -202,8 +202,14 @@ void Bot::LetGo() {
 }
 
 void Bot::Play() {
+    const bool isFighting = SDB::GM && SDB::GM->isPlay && !SDB::GM->HasEnded() && SDB::GM->currentPlayer->FC->isActive;
+    // A player sees a shot coming between two decisions, and evades the moment that the evade is ready.
+    if (isFighting) {
+        const LivingEntity& self = *SDB::GM->currentPlayer;
+        if (!self.evade->isCooldown && !HostileShots(self, CounterReach).empty()) Tap("EVADE");
+    }
     if (++frame % FramesPerDecision != 0) return;
-    if (SDB::GM && SDB::GM->isPlay && !SDB::GM->HasEnded() && SDB::GM->currentPlayer->FC->isActive)
+    if (isFighting)
         Decide(*SDB::GM->currentPlayer);
     else
         LetGo();

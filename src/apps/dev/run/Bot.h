@@ -8,7 +8,7 @@
 class LivingEntity;
 
 // Fights as a fair player does, through the sticks and the buttons alone: it reads what is on the screen, decides ten
-// times a second, and changes nothing in the game.
+// times a second, dodges a shot as soon as it can, and changes nothing in the game.
 class Bot {
 public:
     // How much of the game it may look into.
