@@ -76,6 +76,11 @@ Renderer::Gl& Renderer::UseGl() {
 
 void Renderer::Draw() {
     EdgeSmoothing& smoothing = UseGl().smoothing;
+    if (PrepareOverlays()) {
+        counts = {};
+        GlTarget::Bind(WindowFramebuffer, Width(), Height());
+        return DrawOverlays();
+    }
     const auto start = std::chrono::steady_clock::now();
     DrawWorld(WindowFramebuffer, smoothing.IsOn());
     if (display->IsSoftware()) {
@@ -89,7 +94,12 @@ void Renderer::Draw() {
 Bitmap Renderer::Capture() {
     UseGl();
     const GlTarget target(Width(), Height());
-    DrawWorld(target.Id(), true);
+    if (PrepareOverlays()) {
+        counts = {};
+        target.Bind();
+    } else {
+        DrawWorld(target.Id(), true);
+    }
     DrawOverlays();
     Bitmap bitmap = target.Read();
     for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += Bitmap::Channels) bitmap.pixels[alpha] = 255;
@@ -115,8 +125,14 @@ void Renderer::DrawWorld(unsigned framebuffer, bool isSmooth) {
     world->CopyTo(framebuffer, Width(), Height());
 }
 
+bool Renderer::PrepareOverlays() {
+    bool isHidden = false;
+    for (const Overlay& overlay : overlays) isHidden = overlay.prepare(Width(), Height()) || isHidden;
+    return isHidden;
+}
+
 void Renderer::DrawOverlays() {
-    for (const Overlay& overlay : overlays) overlay(Width(), Height());
+    for (const Overlay& overlay : overlays) overlay.paint();
 }
 
 Bitmap Renderer::Photograph(const DrawList& list, int width, int height) {

@@ -15,8 +15,13 @@ class DrawList;
 // settings with or without a display, and touches GL only once it is attached to one.
 class Renderer : public System {
 public:
-    // Paints over the world with GL, into the framebuffer that is bound, whose size it is told.
-    using Overlay = std::function<void(int width, int height)>;
+    // Paints over the world with GL. `prepare` runs before the world is drawn and is told the window's size; it answers
+    // whether what it will paint hides the whole window, which spares drawing the world. `paint` then paints into the
+    // framebuffer that is bound.
+    struct Overlay {
+        std::function<bool(int width, int height)> prepare;
+        std::function<void()> paint;
+    };
 
     struct Counts {
         int draws = 0;
@@ -51,13 +56,15 @@ public:
     // The photograph of an entry of assets/portraits, or else of the whole model of that name.
     Bitmap Portray(const std::string& name, int width, int height);
 
-    // Of the last frame: the world, and what the overlays have added.
+    // Of the last frame's world; none when the overlays hid it.
     Counts counts;
 
 private:
     struct Gl;
 
     Gl& UseGl();
+    // Whether the overlays hide the world.
+    bool PrepareOverlays();
     void DrawWorld(unsigned framebuffer, bool isSmooth);
     void DrawOverlays();
 

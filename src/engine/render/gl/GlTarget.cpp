@@ -22,7 +22,7 @@ GlTarget::~GlTarget() {
     glDeleteRenderbuffers(2, buffers);
 }
 
-void GlTarget::Bind() const {
+void GlTarget::Bind(unsigned framebuffer, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
 }

@@ -11,7 +11,9 @@ public:
     GlTarget(const GlTarget&) = delete;
     GlTarget& operator=(const GlTarget&) = delete;
 
-    void Bind() const;
+    void Bind() const { Bind(framebuffer, width, height); }
+    // Draws into the whole of any framebuffer, such as the window's.
+    static void Bind(unsigned framebuffer, int width, int height);
     // Stretches the colours over `other`, a framebuffer of that size, and leaves it bound.
     void CopyTo(unsigned other, int otherWidth, int otherHeight) const;
     Bitmap Read() const;

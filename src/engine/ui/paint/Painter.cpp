@@ -163,5 +163,5 @@ void Painter::EmitWhole(std::span<const Corner> polygon, unsigned texture) {
     scratch.clear();
     for (const Corner& corner : polygon)
         scratch.push_back({look.toPixels(corner.position), corner.uv, glm::packUnorm4x8(corner.color)});
-    list.Add(scratch, texture, look.clip);
+    list.Add(scratch, texture, look.clip, targetSize);
 }

@@ -35,6 +35,8 @@ public:
     static Vec3 Greyed(Vec3 color);
 
     void Begin(Vec2 pixels, Vec2 canvasSize);
+    // Whether what has been painted since Begin covers the whole target with solid colour.
+    bool HidesAll() const { return list.HidesAll(); }
     void End();
     Vec2 CanvasSize() const { return targetSize / pixelsPerUnit; }
 
