@@ -2,14 +2,19 @@
 
 #include <chrono>
 #include <optional>
+#include <set>
 
+#include "engine/assets/Assets.h"
+#include "engine/model/Model.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShaker.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/EdgeSmoothing.h"
+#include "engine/render/Material.h"
 #include "engine/render/Portrait.h"
+#include "engine/render/Shader.h"
 #include "engine/render/gl/GlPainter.h"
 #include "engine/render/gl/GlStateKeeper.h"
 #include "engine/render/gl/GlTarget.h"
@@ -58,6 +63,40 @@ Renderer::~Renderer() = default;
 
 void Renderer::Attach(Display& newDisplay) {
     display = &newDisplay;
+    WarmUp();
+}
+
+// A software renderer compiles a shader anew for each way that it draws with it, and fills new targets page by page,
+// each the first time at a cost of tens of milliseconds. Drawing every material once as the world is drawn, plain and
+// smooth, pays that here rather than in the first frame of a screen.
+void Renderer::WarmUp() {
+    const GlStateKeeper keeper;
+    std::vector<Material> materials;
+    std::set<std::pair<const Shader*, List<std::string>>> programs;
+    const auto add = [&](const Material& material) {
+        if (programs.emplace(&material.GetShader(), material.Features()).second) materials.push_back(material);
+    };
+    for (const auto& [name, entry] : Assets::Catalog("materials").Entries()) add(Material::Named(name));
+    for (const auto& [name, entry] : Assets::Catalog("shaders").Entries()) {
+        Material material;
+        material.SetShader(name);
+        add(material);
+    }
+    DrawList list;
+    list.Begin({.eye = {0, 0, -1}});
+    for (const Material& material : materials) list.AddMesh({Model::Named("quad").mesh}, material, false);
+    UseGl();
+    for (const bool isSmooth : {false, true}) PaintWorld(list, {}, WindowFramebuffer, isSmooth);
+    for (const Overlay& overlay : overlays) overlay.warmUp();
+    display->Finish();
+}
+
+void Renderer::AddOverlay(Overlay overlay) {
+    overlays.push_back(std::move(overlay));
+    if (display) {
+        const GlStateKeeper keeper;
+        overlays.back().warmUp();
+    }
 }
 
 int Renderer::Width() const {
@@ -113,11 +152,14 @@ void Renderer::DrawWorld(unsigned framebuffer, bool isSmooth) {
     else
         gl->list.Begin({});
     counts = {int(gl->list.Batches().size()), gl->list.TriangleCount()};
+    PaintWorld(gl->list, camera ? camera->background : NoSceneColor, framebuffer, isSmooth && counts.triangles > 0);
+}
 
+void Renderer::PaintWorld(const DrawList& list, Color background, unsigned framebuffer, bool isSmooth) {
     const int width = RoundToInt(Aspect() * float(renderHeight));
-    const GlTarget* world = &Sized(gl->world, width, renderHeight, isSmooth && counts.triangles > 0 ? Samples : 0);
+    const GlTarget* world = &Sized(gl->world, width, renderHeight, isSmooth ? Samples : 0);
     world->Bind();
-    gl->painter.Paint(gl->list, camera ? camera->background : NoSceneColor, float(Time::Now()));
+    gl->painter.Paint(list, background, float(Time::Now()));
     if (world->samples > 0) {
         world->CopyTo(Sized(gl->resolved, width, renderHeight, 0).Id(), width, renderHeight);
         world = &*gl->resolved;

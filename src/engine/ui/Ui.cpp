@@ -17,8 +17,12 @@ constexpr float KeepsWidthBelow = 1.5f, KeepsHeightAbove = 1.9f;
 Ui::Ui() {
     Renderer& renderer = Engine::Use<Renderer>();
     SetWindowSize(Vec2(renderer.Width(), renderer.Height()));
-    renderer.AddOverlay(
-        {[this](int width, int height) { return Prepare(Vec2(width, height)); }, [this] { painter->End(); }});
+    renderer.AddOverlay({[this](int width, int height) { return Prepare(Vec2(width, height)); },
+                         [this] { painter->End(); },
+                         [this] {
+                             if (!painter) painter = std::make_unique<Painter>();
+                             painter->WarmUp();
+                         }});
 }
 
 Ui::~Ui() = default;
