@@ -23,11 +23,13 @@ namespace {
 
 constexpr int Samples = 4;
 constexpr unsigned WindowFramebuffer = 0;
+constexpr unsigned NoFramebuffer = ~0u;
 constexpr Color NoSceneColor = Color::FromBytes(29, 30, 43);
 
+// The world's targets have no alpha, which nothing reads, so that a smooth one can be copied straight to the window.
 GlTarget& Sized(std::optional<GlTarget>& target, int width, int height, int samples) {
     if (!target || target->width != width || target->height != height || target->samples != samples)
-        target.emplace(width, height, samples);
+        target.emplace(width, height, samples, false);
     return *target;
 }
 
@@ -56,6 +58,7 @@ struct Renderer::Gl {
     EdgeSmoothing smoothing;
     std::optional<GlTarget> world;
     std::optional<GlTarget> resolved;
+    std::optional<unsigned> resolvesInto;  // the one framebuffer that a smooth world was copied into, if it could be
 };
 
 Renderer::Renderer() = default;
@@ -160,6 +163,13 @@ void Renderer::PaintWorld(const DrawList& list, Color background, unsigned frame
     const GlTarget* world = &Sized(gl->world, width, renderHeight, isSmooth ? Samples : 0);
     world->Bind();
     gl->painter.Paint(list, background, float(Time::Now()));
+    // Smoothing is undone straight into a framebuffer of the same size and kind, which spares a copy of every pixel.
+    const bool isSameSize = width == Width() && renderHeight == Height();
+    if (world->samples > 0 && isSameSize && gl->resolvesInto.value_or(framebuffer) == framebuffer) {
+        const bool isCopied = world->CopyTo(framebuffer, Width(), Height());
+        gl->resolvesInto = isCopied ? framebuffer : NoFramebuffer;
+        if (isCopied) return;
+    }
     if (world->samples > 0) {
         world->CopyTo(Sized(gl->resolved, width, renderHeight, 0).Id(), width, renderHeight);
         world = &*gl->resolved;
