@@ -1,6 +1,7 @@
 #include "UiTest.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/paint/Atlas.h"
 
 namespace {
 
@@ -66,6 +67,12 @@ TEST_F(PainterTest, ASolidPanelOverTheWholeWindowSparesDrawingTheWorld) {
     }
     renderer.Capture();
     EXPECT_GT(renderer.counts.draws, 0) << "the world comes back with the panel gone";
+}
+
+TEST_F(PainterTest, PicturesOfManyHeightsShareOneSheetWhileItHasRoom) {
+    Atlas atlas;
+    const unsigned first = atlas.Add(Bitmap(40, 40)).texture;
+    for (int height = 400; height > 12; height -= 9) EXPECT_EQ(atlas.Add(Bitmap(40, height)).texture, first) << height;
 }
 
 }  // namespace
