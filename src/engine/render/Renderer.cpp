@@ -13,6 +13,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/EdgeSmoothing.h"
 #include "engine/render/Material.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/GlPainter.h"
@@ -73,6 +74,8 @@ void Renderer::Attach(Display& newDisplay) {
 // each the first time at a cost of tens of milliseconds. Drawing every material once as the world is drawn, plain and
 // smooth, pays that here rather than in the first frame of a screen.
 void Renderer::WarmUp() {
+    // The models already on show; one shown later is built as it is shown.
+    for (const Ref<ModelRenderer>& model : SceneRoot().GetAllInChildren<ModelRenderer>()) model->GetMesh();
     const GlStateKeeper keeper;
     std::vector<Material> materials;
     std::set<std::pair<const Shader*, List<std::string>>> programs;
