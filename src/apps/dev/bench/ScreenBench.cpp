@@ -10,6 +10,7 @@ namespace {
 
 constexpr int Frames = 60;
 constexpr int HubFrames = 120;
+constexpr float CameraSettles = 3;  // seconds for the camera to come to the home screen
 
 void Draw() {
     Engine::Use<Renderer>().Draw();
@@ -45,7 +46,7 @@ const Benchmark hub("hub", "Whole frames of the home screen, with the centre pie
     Playthrough play;
     RunLine(play, "start veteran");
     ReportDrawingSetup(play.UseDisplay());
-    play.RunSeconds(1);
+    play.RunSeconds(CameraSettles);
     Draw();
     List<double> frames;
     for (int frame = 0; frame < HubFrames; ++frame)
