@@ -1,4 +1,13 @@
-// The void: a haze round the horizon, faint clouds and square stars, mirrored above and below.
+// The void: a haze round the horizon, faint clouds and square stars, mirrored above and below. KEPT copies a picture of
+// it that was made with the same view.
+#ifdef KEPT
+uniform sampler2D uKept;
+out vec4 oColor;
+
+void main() {
+    oColor = texelFetch(uKept, ivec2(gl_FragCoord.xy), 0);
+}
+#else
 uniform sampler2D _MainTex;
 uniform vec4 _Color, _Haze, _Cloud;
 
@@ -23,3 +32,4 @@ void main() {
     float star = clamp((size * size * 0.075 - offset.x - offset.y) * 30.0, 0.0, 1.0);
     oColor = vec4(color + star * (_Haze.rgb + 0.35), 1.0);
 }
+#endif

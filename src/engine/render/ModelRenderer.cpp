@@ -3,6 +3,7 @@
 #include "engine/model/Model.h"
 #include "engine/model/Pose.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 
 REGISTER_CLASS(ModelRenderer);
 
@@ -22,6 +23,10 @@ void ModelRenderer::SetModel(const ModelName& name) {
 void ModelRenderer::SetMesh(std::shared_ptr<const Mesh> newMesh) {
     SetModel({});
     mesh = std::move(newMesh);
+}
+
+void ModelRenderer::OnShow() {
+    if (Engine::Use<Renderer>().IsAttached()) GetMesh();
 }
 
 const Model* ModelRenderer::GetModel() const {

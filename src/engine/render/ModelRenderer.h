@@ -45,6 +45,8 @@ public:
     std::optional<Material> silhouette;  // how it shows through whatever stands in front of it
 
 private:
+    // With a display, the model is built here rather than in the first frame that shows it.
+    void OnShow() override;
     const Model* GetModel() const;
 
     ModelName modelName;

@@ -2,14 +2,20 @@
 
 #include <chrono>
 #include <optional>
+#include <set>
 
+#include "engine/assets/Assets.h"
+#include "engine/model/Model.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShaker.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/EdgeSmoothing.h"
+#include "engine/render/Material.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Portrait.h"
+#include "engine/render/Shader.h"
 #include "engine/render/gl/GlPainter.h"
 #include "engine/render/gl/GlStateKeeper.h"
 #include "engine/render/gl/GlTarget.h"
@@ -18,11 +24,13 @@ namespace {
 
 constexpr int Samples = 4;
 constexpr unsigned WindowFramebuffer = 0;
+constexpr unsigned NoFramebuffer = ~0u;
 constexpr Color NoSceneColor = Color::FromBytes(29, 30, 43);
 
+// The world's targets have no alpha, which nothing reads, so that a smooth one can be copied straight to the window.
 GlTarget& Sized(std::optional<GlTarget>& target, int width, int height, int samples) {
     if (!target || target->width != width || target->height != height || target->samples != samples)
-        target.emplace(width, height, samples);
+        target.emplace(width, height, samples, false);
     return *target;
 }
 
@@ -51,6 +59,7 @@ struct Renderer::Gl {
     EdgeSmoothing smoothing;
     std::optional<GlTarget> world;
     std::optional<GlTarget> resolved;
+    std::optional<unsigned> resolvesInto;  // the one framebuffer that a smooth world was copied into, if it could be
 };
 
 Renderer::Renderer() = default;
@@ -58,6 +67,42 @@ Renderer::~Renderer() = default;
 
 void Renderer::Attach(Display& newDisplay) {
     display = &newDisplay;
+    WarmUp();
+}
+
+// A software renderer compiles a shader anew for each way that it draws with it, and fills new targets page by page,
+// each the first time at a cost of tens of milliseconds. Drawing every material once as the world is drawn, plain and
+// smooth, pays that here rather than in the first frame of a screen.
+void Renderer::WarmUp() {
+    // The models already on show; one shown later is built as it is shown.
+    for (const Ref<ModelRenderer>& model : SceneRoot().GetAllInChildren<ModelRenderer>()) model->GetMesh();
+    const GlStateKeeper keeper;
+    std::vector<Material> materials;
+    std::set<std::pair<const Shader*, List<std::string>>> programs;
+    const auto add = [&](const Material& material) {
+        if (programs.emplace(&material.GetShader(), material.Features()).second) materials.push_back(material);
+    };
+    for (const auto& [name, entry] : Assets::Catalog("materials").Entries()) add(Material::Named(name));
+    for (const auto& [name, entry] : Assets::Catalog("shaders").Entries()) {
+        Material material;
+        material.SetShader(name);
+        add(material);
+    }
+    DrawList list;
+    list.Begin({.eye = {0, 0, -1}});
+    for (const Material& material : materials) list.AddMesh({Model::Named("quad").mesh}, material, false);
+    UseGl();
+    for (const bool isSmooth : {false, true}) PaintWorld(list, {}, WindowFramebuffer, isSmooth);
+    for (const Overlay& overlay : overlays) overlay.warmUp();
+    display->Finish();
+}
+
+void Renderer::AddOverlay(Overlay overlay) {
+    overlays.push_back(std::move(overlay));
+    if (display) {
+        const GlStateKeeper keeper;
+        overlays.back().warmUp();
+    }
 }
 
 int Renderer::Width() const {
@@ -76,6 +121,11 @@ Renderer::Gl& Renderer::UseGl() {
 
 void Renderer::Draw() {
     EdgeSmoothing& smoothing = UseGl().smoothing;
+    if (PrepareOverlays()) {
+        counts = {};
+        GlTarget::Bind(WindowFramebuffer, Width(), Height());
+        return DrawOverlays();
+    }
     const auto start = std::chrono::steady_clock::now();
     DrawWorld(WindowFramebuffer, smoothing.IsOn());
     if (display->IsSoftware()) {
@@ -89,7 +139,12 @@ void Renderer::Draw() {
 Bitmap Renderer::Capture() {
     UseGl();
     const GlTarget target(Width(), Height());
-    DrawWorld(target.Id(), true);
+    if (PrepareOverlays()) {
+        counts = {};
+        target.Bind();
+    } else {
+        DrawWorld(target.Id(), true);
+    }
     DrawOverlays();
     Bitmap bitmap = target.Read();
     for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += Bitmap::Channels) bitmap.pixels[alpha] = 255;
@@ -103,11 +158,21 @@ void Renderer::DrawWorld(unsigned framebuffer, bool isSmooth) {
     else
         gl->list.Begin({});
     counts = {int(gl->list.Batches().size()), gl->list.TriangleCount()};
+    PaintWorld(gl->list, camera ? camera->background : NoSceneColor, framebuffer, isSmooth && counts.triangles > 0);
+}
 
+void Renderer::PaintWorld(const DrawList& list, Color background, unsigned framebuffer, bool isSmooth) {
     const int width = RoundToInt(Aspect() * float(renderHeight));
-    const GlTarget* world = &Sized(gl->world, width, renderHeight, isSmooth && counts.triangles > 0 ? Samples : 0);
+    const GlTarget* world = &Sized(gl->world, width, renderHeight, isSmooth ? Samples : 0);
     world->Bind();
-    gl->painter.Paint(gl->list, camera ? camera->background : NoSceneColor, float(Time::Now()));
+    gl->painter.Paint(list, background, float(Time::Now()));
+    // Smoothing is undone straight into a framebuffer of the same size and kind, which spares a copy of every pixel.
+    const bool isSameSize = width == Width() && renderHeight == Height();
+    if (world->samples > 0 && isSameSize && gl->resolvesInto.value_or(framebuffer) == framebuffer) {
+        const bool isCopied = world->CopyTo(framebuffer, Width(), Height());
+        gl->resolvesInto = isCopied ? framebuffer : NoFramebuffer;
+        if (isCopied) return;
+    }
     if (world->samples > 0) {
         world->CopyTo(Sized(gl->resolved, width, renderHeight, 0).Id(), width, renderHeight);
         world = &*gl->resolved;
@@ -115,8 +180,14 @@ void Renderer::DrawWorld(unsigned framebuffer, bool isSmooth) {
     world->CopyTo(framebuffer, Width(), Height());
 }
 
+bool Renderer::PrepareOverlays() {
+    bool isHidden = false;
+    for (const Overlay& overlay : overlays) isHidden = overlay.prepare(Width(), Height()) || isHidden;
+    return isHidden;
+}
+
 void Renderer::DrawOverlays() {
-    for (const Overlay& overlay : overlays) overlay(Width(), Height());
+    for (const Overlay& overlay : overlays) overlay.paint();
 }
 
 Bitmap Renderer::Photograph(const DrawList& list, int width, int height) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/List.h"
+#include "base/Math.h"
 #include "engine/Engine.h"
 #include "engine/render/Bitmap.h"
 
@@ -15,8 +16,14 @@ class DrawList;
 // settings with or without a display, and touches GL only once it is attached to one.
 class Renderer : public System {
 public:
-    // Paints over the world with GL, into the framebuffer that is bound, whose size it is told.
-    using Overlay = std::function<void(int width, int height)>;
+    // Paints over the world with GL. `prepare` runs before the world is drawn and is told the window's size; it answers
+    // whether what it will paint hides the whole window, which spares drawing the world. `paint` then paints into the
+    // framebuffer that is bound. `warmUp` readies GL once there is a display, and may paint over the window.
+    struct Overlay {
+        std::function<bool(int width, int height)> prepare;
+        std::function<void()> paint;
+        std::function<void()> warmUp;
+    };
 
     struct Counts {
         int draws = 0;
@@ -39,7 +46,7 @@ public:
     int FrameRate() const { return frameRate; }
     void SetFrameRate(int framesPerSecond) { frameRate = framesPerSecond; }
 
-    void AddOverlay(Overlay overlay) { overlays.push_back(std::move(overlay)); }
+    void AddOverlay(Overlay overlay);
 
     // ---- These throw without a display.
 
@@ -51,14 +58,19 @@ public:
     // The photograph of an entry of assets/portraits, or else of the whole model of that name.
     Bitmap Portray(const std::string& name, int width, int height);
 
-    // Of the last frame: the world, and what the overlays have added.
+    // Of the last frame's world; none when the overlays hid it.
     Counts counts;
 
 private:
     struct Gl;
 
     Gl& UseGl();
+    void WarmUp();
+    // Whether the overlays hide the world.
+    bool PrepareOverlays();
     void DrawWorld(unsigned framebuffer, bool isSmooth);
+    // Through the world's target at the render height, onto the framebuffer at the window's size.
+    void PaintWorld(const DrawList& list, Color background, unsigned framebuffer, bool isSmooth);
     void DrawOverlays();
 
     Display* display = nullptr;

@@ -6,7 +6,7 @@ void Shader::Describe(Schema<Shader>& schema) {
     schema.Field("vertex", &Shader::vertex).Field("fragment", &Shader::fragment).Field("features", &Shader::features);
     schema.Field("order", &Shader::order).Field("blends", &Shader::blends).Field("shown", &Shader::shown);
     schema.Field("outline", &Shader::outline).Field("values", &Shader::values).Field("colors", &Shader::colors);
-    schema.Field("textures", &Shader::textures);
+    schema.Field("textures", &Shader::textures).Field("kept", &Shader::isKept);
 }
 
 const Shader& Shader::Named(std::string_view name) {

@@ -23,6 +23,8 @@ struct Shader {
     bool blends = false;
     Shown shown = Shown::InFront;
     bool outline = false;
+    // It depends on nothing but the view and its values, so while they stay, a picture of it is kept and copied.
+    bool isKept = false;
     OrderedMap<std::string, float> values;
     OrderedMap<std::string, Color> colors;
     OrderedMap<std::string, std::string> textures;

@@ -17,7 +17,12 @@ constexpr float KeepsWidthBelow = 1.5f, KeepsHeightAbove = 1.9f;
 Ui::Ui() {
     Renderer& renderer = Engine::Use<Renderer>();
     SetWindowSize(Vec2(renderer.Width(), renderer.Height()));
-    renderer.AddOverlay([this](int width, int height) { Draw(Vec2(width, height)); });
+    renderer.AddOverlay({[this](int width, int height) { return Prepare(Vec2(width, height)); },
+                         [this] { painter->End(); },
+                         [this] {
+                             if (!painter) painter = std::make_unique<Painter>();
+                             painter->WarmUp();
+                         }});
 }
 
 Ui::~Ui() = default;
@@ -47,12 +52,12 @@ Ref<Widget> Ui::WidgetAt(Vec2 point) const {
     return {};
 }
 
-void Ui::Draw(Vec2 pixels) {
+bool Ui::Prepare(Vec2 pixels) {
     SetWindowSize(pixels);
     if (!painter) painter = std::make_unique<Painter>();
     painter->Begin(pixels, canvasSize);
     List<Rect> taken;
     for (WorldText* text : std::views::reverse(worldTexts)) text->Guard([&] { text->Draw(*painter, taken); });
     for (Canvas* canvas : canvases) canvas->Guard([&] { canvas->Draw(*painter); });
-    painter->End();
+    return painter->HidesAll();
 }

@@ -48,7 +48,9 @@ private:
     friend class Canvas;
     friend class WorldText;
 
-    void Draw(Vec2 pixels);
+    // Lays the canvases out and paints them into a list, which is drawn over the world later. It answers whether they
+    // hide the whole window.
+    bool Prepare(Vec2 pixels);
 
     Lookup lookup;
     std::string font = "latin";

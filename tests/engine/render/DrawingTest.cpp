@@ -156,4 +156,20 @@ TEST(Renderer, CapturesTheWorldTheRightWayRoundAtAnyRenderHeight) {
     EXPECT_EQ(portrait.At(32, 32)[3], 255);
 }
 
+TEST(Renderer, ASkyThatStaysStillIsCopiedAsItWasDrawn) {
+    Display display({.isOffscreen = true, .width = 640, .height = 360});
+    Engine engine;
+    Renderer& renderer = Engine::Use<Renderer>();
+    renderer.Attach(display);
+    Make("<node rotation='20 30 0'><Camera sky='hub_sky'/></node>");
+    const Bitmap drawn = renderer.Capture();
+    renderer.Capture();  // the view has stayed, so the picture is made
+    const Bitmap copied = renderer.Capture();
+    int largestChange = 0;
+    for (size_t index = 0; index < drawn.pixels.size(); ++index)
+        largestChange = std::max(largestChange, std::abs(drawn.pixels[index] - copied.pixels[index]));
+    EXPECT_LE(largestChange, 1);
+    EXPECT_NE(drawn.At(0, 0)[2], drawn.At(320, 350)[2]) << "the sky should have a haze and a void";
+}
+
 }  // namespace

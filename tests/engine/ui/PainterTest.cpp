@@ -1,6 +1,7 @@
 #include "UiTest.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/paint/Atlas.h"
 
 namespace {
 
@@ -38,6 +39,40 @@ TEST_F(PainterTest, PaintsEachPartOfAWidgetWhereItBelongs) {
         EXPECT_LT(redAt(clear), 60) << widgets;
         canvas->Hide();
     }
+}
+
+TEST_F(PainterTest, ASolidPanelOverTheWholeWindowSparesDrawingTheWorld) {
+    const struct {
+        const char* widgets;
+        bool hidesWorld;
+    } cases[] = {
+        {R"(<image size="fill" background="#f00" gradient="#c00"/>)", true},
+        {R"(<box size="fill"><image size="fill" background="#f00"/></box>)", true},
+        {R"(<image size="fill" background="#ff0000ee"/>)", false},
+        {R"(<image size="fill" background="#f00" opacity="0.9"/>)", false},
+        {R"(<image size="fill" background="#f00" corners="8 0 0 0"/>)", false},
+        {R"(<image size="fill" background="#f00" offset="4 0"/>)", false},
+        {R"(<box size="200" clip="true"><image size="fill" floating="true" background="#f00"/></box>)", false},
+    };
+    Renderer& renderer = Engine::Use<Renderer>();
+    renderer.Attach(display);
+    Make("<node position='0 0 -10'><Camera background='#00f'/></node>");
+    Make("<node><ModelRenderer model='quad' color='#0f0'/></node>");
+    for (const auto& [widgets, hidesWorld] : cases) {
+        Build(widgets);
+        const Bitmap frame = renderer.Capture();
+        EXPECT_EQ(renderer.counts.draws == 0, hidesWorld) << widgets;
+        if (hidesWorld) EXPECT_GT(frame.At(320, 2)[0], 200) << widgets;
+        canvas->Hide();
+    }
+    renderer.Capture();
+    EXPECT_GT(renderer.counts.draws, 0) << "the world comes back with the panel gone";
+}
+
+TEST_F(PainterTest, PicturesOfManyHeightsShareOneSheetWhileItHasRoom) {
+    Atlas atlas;
+    const unsigned first = atlas.Add(Bitmap(40, 40)).texture;
+    for (int height = 400; height > 12; height -= 9) EXPECT_EQ(atlas.Add(Bitmap(40, height)).texture, first) << height;
 }
 
 }  // namespace

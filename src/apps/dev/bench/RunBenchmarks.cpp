@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "apps/dev/Script.h"
+#include "apps/dev/bench/DrawingSetup.h"
 #include "apps/dev/run/Bot.h"
 #include "apps/dev/run/Stages.h"
 #include "base/Format.h"
@@ -63,6 +64,7 @@ struct FrameCosts {
 
 FrameCosts MeasureFrames(Playthrough& play) {
     Display& display = play.UseDisplay();
+    ReportDrawingSetup(display);
     Renderer& renderer = Engine::Use<Renderer>();
     renderer.SetRenderHeight(720);
     FrameCosts costs;

@@ -2,24 +2,28 @@
 #include <GLES3/gl3.h>
 
 #include "apps/dev/Script.h"
+#include "apps/dev/bench/DrawingSetup.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Ui.h"
 
 namespace {
 
 constexpr int Frames = 60;
+constexpr int HubFrames = 120;
+constexpr float CameraSettles = 3;  // seconds for the camera to come to the home screen
+
+void Draw() {
+    Engine::Use<Renderer>().Draw();
+    glFinish();
+}
 
 void MeasureScreen(Playthrough& play, const std::string& name) {
-    const auto draw = [] {
-        Engine::Use<Renderer>().Draw();
-        glFinish();
-    };
     play.RunSeconds(1);
-    Report("screens." + name + ".first_draw", MillisecondsOf(draw), "ms");
+    Report("screens." + name + ".first_draw", MillisecondsOf(Draw), "ms");
     List<double> draws, layouts;
     for (int frame = 0; frame < Frames; ++frame) {
         play.RunFrame();
-        draws.push_back(MillisecondsOf(draw));
+        draws.push_back(MillisecondsOf(Draw));
         layouts.push_back(MillisecondsOf([] { Engine::Use<Ui>().WidgetAt(Vec2(-1)); }));
     }
     Report("screens." + name + ".draw", Percentile(draws, 50), "ms");
@@ -29,12 +33,28 @@ void MeasureScreen(Playthrough& play, const std::string& name) {
 const Benchmark screens("screens", "The hub's home and two of its menus, with the world behind them.", [] {
     Playthrough play;
     RunLine(play, "start veteran");
-    play.UseDisplay();
+    ReportDrawingSetup(play.UseDisplay());
     MeasureScreen(play, "home");
     RunLine(play, "tap BATTLE");
     MeasureScreen(play, "battle");
     RunLine(play, "tap TopBar/Options");
     MeasureScreen(play, "settings");
+});
+
+// A frame as the player waits on the home screen: the step, and the drawing of the centre piece's turning rings.
+const Benchmark hub("hub", "Whole frames of the home screen, with the centre piece turning behind it.", [] {
+    Playthrough play;
+    RunLine(play, "start veteran");
+    ReportDrawingSetup(play.UseDisplay());
+    play.RunSeconds(CameraSettles);
+    Draw();
+    List<double> frames;
+    for (int frame = 0; frame < HubFrames; ++frame)
+        frames.push_back(MillisecondsOf([&] {
+            play.RunFrame();
+            Draw();
+        }));
+    Report("hub.frame", Percentile(frames, 50), "ms");
 });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/gl/GlTarget.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ GlPainter::GlPainter() {
 GlPainter::~GlPainter() {
     glDeleteBuffers(2, buffers);
     glDeleteVertexArrays(1, &vertexArray);
+    glDeleteFramebuffers(1, &kept.framebuffer);
+    glDeleteTextures(1, &kept.texture);
 }
 
 const GlProgram& GlPainter::ProgramFor(const Material& material) {
@@ -81,10 +84,71 @@ void GlPainter::Paint(const DrawList& list, Color background, float time) {
             glDepthMask(!shader.blends);
         }
         current->Apply(*batch->material, textures);
-        glDrawElements(GL_TRIANGLES, GLsizei(batch->indices.size()), GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)));
+        if (batch->material->GetShader().isKept && DrawKept(list, *batch, *current, first, time))
+            current = nullptr;  // the copy used a program of its own
+        else
+            glDrawElements(GL_TRIANGLES, GLsizei(batch->indices.size()), GL_UNSIGNED_INT,
+                           Offset(first * sizeof(uint32_t)));
         first += batch->indices.size();
     }
     glDisable(GL_DEPTH_TEST);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
+}
+
+// A picture is made only once the batch has looked the same for two frames, so a moving view costs nothing more.
+bool GlPainter::DrawKept(const DrawList& list, const DrawList::Batch& batch, const GlProgram& program, size_t first,
+                         float time) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const glm::ivec2 size(viewport[2], viewport[3]);
+    std::vector<Vec3> rays;
+    for (const uint32_t index : batch.indices) rays.push_back(list.Corners()[index].normal);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    const bool isSame = kept.material && kept.material->LooksLike(*batch.material) && kept.rays == rays &&
+                        kept.size == size && kept.samples == samples;
+    if (!isSame) {
+        kept.material = *batch.material;
+        kept.rays = std::move(rays);
+        kept.size = size;
+        kept.samples = samples;
+        kept.isMade = false;
+        kept.copier.reset();
+        return false;
+    }
+
+    const GLsizei count = GLsizei(batch.indices.size());
+    if (!kept.isMade) {
+        GLint framebuffer = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+        if (!kept.texture) {
+            glGenTextures(1, &kept.texture);
+            glGenFramebuffers(1, &kept.framebuffer);
+        }
+        glBindTexture(GL_TEXTURE_2D, kept.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.texture, 0);
+        // Drawn with as many samples as the target, whose pixels then hold the same mixture.
+        const GlTarget smooth(samples > 0 ? size.x : 1, samples > 0 ? size.y : 1, samples);
+        if (samples > 0) smooth.Bind();
+        glViewport(0, 0, size.x, size.y);
+        glDisable(GL_DEPTH_TEST);
+        program.Apply(*batch.material, textures);  // binding the picture took the place of a texture
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)));
+        if (samples > 0) smooth.CopyTo(kept.framebuffer, size.x, size.y);
+        SetSwitch(GL_DEPTH_TEST, batch.material->GetShader().shown != Shader::Shown::Always);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        kept.isMade = true;
+    }
+    if (!kept.copier) kept.copier = std::make_unique<GlProgram>(*batch.material, "KEPT");
+    kept.copier->Use(list.GetView(), time);
+    kept.copier->Apply(*batch.material, textures);
+    kept.copier->UseTexture("uKept", kept.texture, 0);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)));
+    return true;
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTextures.h"
 
-class DrawList;
 struct Shader;
 
 // Hands draw lists to GL, one draw for each batch.
@@ -22,10 +26,25 @@ public:
     void Paint(const DrawList& list, Color background, float time);
 
 private:
+    // A picture of a kept shader's batch as it was last drawn, and what it was drawn with.
+    struct Kept {
+        unsigned texture = 0, framebuffer = 0;
+        glm::ivec2 size{0};
+        int samples = 0;
+        std::optional<Material> material;
+        std::vector<Vec3> rays;
+        bool isMade = false;
+        std::unique_ptr<GlProgram> copier;
+    };
+
     const GlProgram& ProgramFor(const Material& material);
+    // Copies the batch from its picture when it looks as it did the frame before; false when it must be drawn.
+    bool DrawKept(const DrawList& list, const DrawList::Batch& batch, const GlProgram& program, size_t first,
+                  float time);
 
     unsigned vertexArray = 0;
     unsigned buffers[2] = {};
     GlTextures textures;
+    Kept kept;
     std::map<std::pair<const Shader*, List<std::string>>, GlProgram> programs;
 };

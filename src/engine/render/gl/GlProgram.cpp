@@ -32,9 +32,9 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, const st
 
 }  // namespace
 
-GlProgram::GlProgram(const Material& material) : program(glCreateProgram()) {
+GlProgram::GlProgram(const Material& material, const std::string& feature) : program(glCreateProgram()) {
     const Shader& shader = material.GetShader();
-    std::string defines;
+    std::string defines = feature.empty() ? "" : "#define " + feature + "\n";
     for (const List<std::string>* features : {&shader.features, &material.Features()})
         for (const std::string& feature : *features) defines += "#define " + feature + "\n";
     AttachStage(program, GL_VERTEX_SHADER, shader.vertex, defines);
@@ -86,4 +86,10 @@ void GlProgram::Apply(const Material& material, GlTextures& textures) const {
             glUniform4fv(uniform.location, 1, &value.x);
         }
     }
+}
+
+void GlProgram::UseTexture(const char* name, unsigned texture, int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(glGetUniformLocation(program, name), unit);
 }

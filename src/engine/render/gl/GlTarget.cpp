@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-GlTarget::GlTarget(int width, int height, int samples) : width(width), height(height), samples(samples) {
+GlTarget::GlTarget(int width, int height, int samples, bool hasAlpha)
+    : width(width), height(height), samples(samples), hasAlpha(hasAlpha) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glGenRenderbuffers(2, buffers);
@@ -13,7 +14,7 @@ GlTarget::GlTarget(int width, int height, int samples) : width(width), height(he
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(buffers[0], hasAlpha ? GL_RGBA8 : GL_RGB8, GL_COLOR_ATTACHMENT0);
     attach(buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
@@ -22,19 +23,23 @@ GlTarget::~GlTarget() {
     glDeleteRenderbuffers(2, buffers);
 }
 
-void GlTarget::Bind() const {
+void GlTarget::Bind(unsigned framebuffer, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
 }
 
-void GlTarget::CopyTo(unsigned other, int otherWidth, int otherHeight) const {
+bool GlTarget::CopyTo(unsigned other, int otherWidth, int otherHeight) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other);
     const bool isSameSize = width == otherWidth && height == otherHeight;
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glBlitFramebuffer(0, 0, width, height, 0, 0, otherWidth, otherHeight, GL_COLOR_BUFFER_BIT,
                       isSameSize ? GL_NEAREST : GL_LINEAR);
+    const bool isCopied = glGetError() == GL_NO_ERROR;
     glBindFramebuffer(GL_FRAMEBUFFER, other);
     glViewport(0, 0, otherWidth, otherHeight);
+    return isCopied;
 }
 
 Bitmap GlTarget::Read() const {

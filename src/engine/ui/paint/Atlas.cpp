@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/render/Bitmap.h"
 
@@ -14,17 +15,28 @@ constexpr int SheetBudget = 6;
 constexpr int Gutter = 2;     // clear pixels between neighbours, so that filtering never mixes them
 constexpr int WhiteSide = 2;  // the white corner that plain shapes sample
 constexpr int ShelfStep = 8;
+constexpr float ShelfSlack = 1.25f;
 
 }  // namespace
 
 Atlas::Shelf* Atlas::Sheet::FindRoom(glm::ivec2 needed) {
     const int height = (needed.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+    const auto fits = [&](const Shelf& shelf, float slack) {
+        return shelf.height >= height && shelf.height <= height * slack && shelf.used + needed.x <= size.x;
+    };
+    // A somewhat taller shelf will do, or each new height would take a row of its own and fill the sheet early.
     for (Shelf& shelf : shelves)
-        if (shelf.height == height && shelf.used + needed.x <= size.x) return &shelf;
+        if (fits(shelf, ShelfSlack)) return &shelf;
 
     const int top = shelves.empty() ? WhiteSide + Gutter : shelves.back().top + shelves.back().height;
-    if (top + height > size.y || Gutter + needed.x > size.x) return nullptr;
-    return &shelves.emplace_back(top, height, Gutter);
+    if (Gutter + needed.x > size.x) return nullptr;
+    if (top + height <= size.y) return &shelves.emplace_back(top, height, Gutter);
+    // Before a new sheet, any shelf that is tall enough, the lowest first.
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : shelves)
+        if (fits(shelf, std::numeric_limits<float>::infinity()) && (!lowest || shelf.height < lowest->height))
+            lowest = &shelf;
+    return lowest;
 }
 
 Atlas::Sheet& Atlas::AddSheet(glm::ivec2 size) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -69,6 +70,18 @@ float Area(std::span<const PaintList::Vertex> polygon) {
     return std::abs(doubled) / 2;
 }
 
+// Whether a polygon is a rectangle that contains the whole area; a corner cut by as little as a pixel leaves it short.
+bool Covers(std::span<const PaintList::Vertex> polygon, const Rect& area) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const PaintList::Vertex& vertex : polygon) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    const Vec2 size = high - low;
+    return Area(polygon) > size.x * size.y - 1 && glm::all(glm::lessThanEqual(low, area.corner)) &&
+           glm::all(glm::greaterThanEqual(high, area.End()));
+}
+
 }  // namespace
 
 PaintList::PaintList() : plain(Link(PlainSource)), textured(Link(TexturedSource)) {
@@ -109,12 +122,18 @@ bool PaintList::JoinsLastBatch(const Batch& wanted, float area) const {
     return last.texture == wanted.texture || (wanted.texture == NoTexture && area < PixelsPerDrawCall);
 }
 
-void PaintList::Add(std::span<const Vertex> polygon, unsigned texture, const Rect& clip) {
+void PaintList::Add(std::span<const Vertex> polygon, unsigned texture, const Rect& clip, Vec2 targetSize) {
     if (polygon.size() < 3) return;
     const float area = texture == NoTexture ? Area(polygon) : 0;
     const auto isSolid = [](const Vertex& vertex) { return vertex.color >> 24 == 0xFF; };
-    const Batch wanted{texture, clip, area > UnblendedFrom && std::ranges::all_of(polygon, isSolid),
-                       static_cast<uint32_t>(indices.size()), 0};
+    const bool isOpaque = area > UnblendedFrom && std::ranges::all_of(polygon, isSolid);
+    if (const Rect whole{Vec2(0), targetSize}; isOpaque && clip.Overlap(whole) == whole && Covers(polygon, whole)) {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+        hidesAll = true;
+    }
+    const Batch wanted{texture, clip, isOpaque, static_cast<uint32_t>(indices.size()), 0};
     if (!JoinsLastBatch(wanted, area)) batches.push_back(wanted);
 
     const auto first = static_cast<uint32_t>(vertices.size());
@@ -154,4 +173,5 @@ void PaintList::Flush(Vec2 targetSize) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    hidesAll = false;
 }

@@ -22,8 +22,10 @@ public:
     PaintList(const PaintList&) = delete;
     PaintList& operator=(const PaintList&) = delete;
 
-    // Adds a convex polygon. Every texture is white at uv (0, 0), so small plain shapes join any batch.
-    void Add(std::span<const Vertex> polygon, unsigned texture, const Rect& clip);
+    // Adds a convex polygon. Every texture is white at uv (0, 0), so small plain shapes join any batch. A solid one
+    // that covers the whole target, given as its size, drops everything that it hides.
+    void Add(std::span<const Vertex> polygon, unsigned texture, const Rect& clip, Vec2 targetSize);
+    bool HidesAll() const { return hidesAll; }
     // Draws everything into the bound framebuffer and empties the list.
     void Flush(Vec2 targetSize);
 
@@ -45,6 +47,7 @@ private:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    bool hidesAll = false;
     Program plain, textured;
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
 };

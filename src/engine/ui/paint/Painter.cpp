@@ -10,6 +10,7 @@ constexpr float ItalicLean = 0.2f;
 // Letters up to this many pixels are made at twice their size, so that they can stand between pixels.
 constexpr float DoublesUpTo = 40;
 constexpr float SlicedPictureSide = 64;
+constexpr std::string_view WarmUpPictogram = "glyph:checkbox-blank";
 
 // A share of a turn, clockwise from the top.
 Vec2 DirectionAt(float turn) {
@@ -22,6 +23,19 @@ Vec3 Painter::Greyed(Vec3 color) {
     constexpr Vec3 Brightness{0.3f, 0.55f, 0.15f};
     constexpr float ColorLeft = 0.15f;
     return glm::mix(Vec3(glm::dot(color, Brightness)), color, ColorLeft);
+}
+
+void Painter::WarmUp() {
+    const Atlas::Region& sheet = cache.PictureOf(std::string(WarmUpPictogram), Vec2(8), false);
+    const auto corner = [](Vec2 position) { return PaintList::Vertex{position, Vec2(0), 0xFF000000}; };
+    // Each of the list's programs, and a large shape that is not blended; the clip keeps them to one pixel.
+    for (const unsigned texture : {PaintList::NoTexture, sheet.texture})
+        for (const float side : {1.0f, 1000.0f}) {
+            const PaintList::Vertex quad[] = {corner({0, 0}), corner({side, 0}), corner({side, side}),
+                                              corner({0, side})};
+            list.Add(quad, texture, {Vec2(0), Vec2(1)}, Vec2(2 * side));
+        }
+    list.Flush(Vec2(1));
 }
 
 void Painter::Begin(Vec2 pixels, Vec2 canvasSize) {
@@ -163,5 +177,5 @@ void Painter::EmitWhole(std::span<const Corner> polygon, unsigned texture) {
     scratch.clear();
     for (const Corner& corner : polygon)
         scratch.push_back({look.toPixels(corner.position), corner.uv, glm::packUnorm4x8(corner.color)});
-    list.Add(scratch, texture, look.clip);
+    list.Add(scratch, texture, look.clip, targetSize);
 }

@@ -34,7 +34,13 @@ public:
 
     static Vec3 Greyed(Vec3 color);
 
+    // Compiles what painting needs and loads the pictograms, so that the first screen need not wait for them. It paints
+    // a few pixels into the bound framebuffer.
+    void WarmUp();
+
     void Begin(Vec2 pixels, Vec2 canvasSize);
+    // Whether what has been painted since Begin covers the whole target with solid colour.
+    bool HidesAll() const { return list.HidesAll(); }
     void End();
     Vec2 CanvasSize() const { return targetSize / pixelsPerUnit; }
 
