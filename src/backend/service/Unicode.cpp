@@ -30,7 +30,7 @@ bool HasLayoutControls(std::string_view text) {
     const auto length = static_cast<int32_t>(text.size());
     for (int32_t at = 0; at < length;) {
         UChar32 c = 0;
-        U8_NEXT(bytes, at, length, c);
+        U8_NEXT(bytes, at, length, c);  // NOLINT(bugprone-inc-dec-in-conditions): the library's macro steps `at`
         if (c < 0 || IsLayoutControl(c)) return true;
     }
     return false;

@@ -172,7 +172,7 @@ TEST_F(Server, BadVisitorsGetNowhereAndHoldNobodyUp) {
         Post("row.update", rich, login + "X-Pad: " + std::string(100'000, 'x') + "\r\n"),
         Post("row.update", rich, login + "Content-Encoding: gzip\r\n"),
         Post("row.update", rich, login + "Content-Length: 2\r\n"),
-        Post("row.update", rich + std::string("\0{\"junk\": 1}", 13), login),
+        Post("row.update", rich + std::string("\0{\"junk\": 1}", 12), login),
         Post("row.update", rich, "Authorization: Bearer " + Secrets::NewToken() + "\r\n"),
         std::string(100'000, '\xff'),
     };

@@ -90,7 +90,7 @@ TEST_F(AudioTest, OpeningWithNoDeviceSaysSoInOneLine) {
     dup2(saved, STDERR_FILENO);
     close(saved);
 
-    std::rewind(capture);
+    std::fseek(capture, 0, SEEK_SET);
     List<std::string> lines;
     for (char line[512]; std::fgets(line, sizeof line, capture);) lines.push_back(line);
     std::fclose(capture);

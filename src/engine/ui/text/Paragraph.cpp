@@ -45,9 +45,12 @@ bool IsKatakana(char32_t code) {
 // Digits, signs and punctuation are not letters.
 bool IsLetter(char32_t code) {
     if (code < 0x80) return (code | 0x20) >= 'a' && (code | 0x20) <= 'z';
-    return code > 0xBF && code != 0xD7 && code != 0xF7 && !(code >= 0x2000 && code <= 0x2BFF) &&
-           !(code >= 0x3000 && code <= 0x303F) && !(code >= 0xFF01 && code <= 0xFF20) &&
-           !(code >= 0xFF3B && code <= 0xFF40) && !(code >= 0xFF5B && code <= 0xFF65);
+    // Punctuation and symbols, the ideographic ones and the full-width signs between the full-width letters.
+    constexpr std::pair<char32_t, char32_t> Signs[] = {
+        {0x2000, 0x2BFF}, {0x3000, 0x303F}, {0xFF01, 0xFF20}, {0xFF3B, 0xFF40}, {0xFF5B, 0xFF65}};
+    return code > 0xBF && code != 0xD7 && code != 0xF7 && std::ranges::none_of(Signs, [code](const auto& signs) {
+               return code >= signs.first && code <= signs.second;
+           });
 }
 
 // A number, a sign, or a bracket or slash of a count.
