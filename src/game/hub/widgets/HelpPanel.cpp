@@ -11,6 +11,10 @@
 
 REGISTER_CLASS(HelpPanel);
 
+namespace {
+constexpr float SettleSeconds = 0.4f;  // real seconds: the game is paused behind the cards
+}  // namespace
+
 void HelpPanel::Describe(Schema<HelpPanel>& schema) {
     schema.Field("pageList", &HelpPanel::pageList)
         .Field("anim", &HelpPanel::anim)
@@ -18,7 +22,19 @@ void HelpPanel::Describe(Schema<HelpPanel>& schema) {
         .Operation("OnTouch", &HelpPanel::OnTouch);
 }
 
+void HelpPanel::OnShow() {
+    ShowPage(0);
+    RestartRoutine("R_Settle", R_Settle());
+}
+
+Routine HelpPanel::R_Settle() {
+    isSettling = true;
+    co_await RealSeconds(SettleSeconds);
+    isSettling = false;
+}
+
 void HelpPanel::OnTouch() {
+    if (isSettling) return;
     if (pageList.HasIndex(indexPage + 1))
         OnNext();
     else

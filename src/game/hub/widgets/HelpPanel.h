@@ -13,7 +13,8 @@ public:
     void OnTouch();
 
 private:
-    void OnShow() override { ShowPage(0); }
+    void OnShow() override;
+    Routine R_Settle();
     void OnNext();
     void OnLast();
     void ShowPage(int index);
@@ -22,4 +23,7 @@ private:
     Ref<Animator> anim;
     Ref<Text> text_Page;
     int indexPage = 0;
+    // The taps that close the conversation before the cards often come in pairs: the second must not turn a page
+    // that nobody has seen yet.
+    bool isSettling = false;
 };
