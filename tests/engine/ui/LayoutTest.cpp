@@ -106,6 +106,11 @@ TEST(Paragraph, BreaksBetweenWordsAndIdeographsButNotBeforeClosingPunctuation) {
     // Between phrases, where a kana ending meets the next stem, unless the line would be left too short.
     EXPECT_EQ(LinesOf("装備とスキルを強化しましょう。", 9), "装備とスキルを|強化しましょう。|");
     EXPECT_EQ(LinesOf("を強化しましょう", 5), "を強化しま|しょう|");
+    // At a full stop or comma before any phrase, since a kana ending may also end half a compound.
+    EXPECT_EQ(LinesOf("事件はストーリーで起きています。まずはここから。", 20),
+              "事件はストーリーで起きています。|まずはここから。|");
+    EXPECT_EQ(LinesOf("「ミッション」を開いて、初任給を受け取ってください。", 18),
+              "「ミッション」を開いて、|初任給を受け取ってください。|");
 }
 
 TEST(Paragraph, KeepsCountsAndKatakanaWordsWholeUnlessNothingElseFits) {

@@ -19,6 +19,7 @@ constexpr std::u32string_view NeverEndLine = U"（「『【〈《“([";
 // A count reads as one: "1 / 5", "( 1 / 1 )", "LV. 3", "Shard X 2", "0 - 2".
 constexpr std::u32string_view TimesSigns[] = {U"X", U"x", U"×"};
 constexpr std::u32string_view Joiners = U"([{（「/-–~～+";
+constexpr std::u32string_view ClauseEnds = U"。、，！？；：";
 constexpr float Tolerance = 0.001f;
 constexpr float PhraseShare = 0.5f;  // of the width, that a line broken between phrases fills at least
 constexpr int EvenSteps = 12;        // halvings of the width: a 1/4096 share of it is close enough
@@ -73,6 +74,12 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 // there, rather than inside "強化", is worth a somewhat shorter line.
 bool EndsPhrase(char32_t before, char32_t after) {
     return (IsKana(before) || before == U'、' || before == U'。') && IsStem(after);
+}
+
+// A sentence or a clause ends at its full stop or comma. A kana ending may also end a compound's first half
+// ("受け|取って", "まず|は"), so a line that can end at a stop or comma ends there rather than at the last phrase.
+bool EndsClause(char32_t before) {
+    return ClauseEnds.find(before) != std::u32string_view::npos;
 }
 
 // Takes a tag off the front of the text, if there is one.
@@ -161,8 +168,8 @@ Paragraph::Seam Paragraph::SeamBefore(size_t index) const {
 }
 
 size_t Paragraph::LineEnd(size_t first, float width, bool splitsWords) const {
-    size_t lastBreak = first, lastAvoided = first, lastPhrase = first;
-    float used = 0, usedAtPhrase = 0;
+    size_t lastBreak = first, lastAvoided = first, lastPhrase = first, lastClause = first;
+    float used = 0, usedAtPhrase = 0, usedAtClause = 0;
     for (size_t index = first; index < letters.size(); ++index) {
         const Letter& letter = letters[index];
         if (letter.code == '\n') return index + 1;
@@ -170,11 +177,13 @@ size_t Paragraph::LineEnd(size_t first, float width, bool splitsWords) const {
             lastBreak = index;
             if (EndsPhrase(letters[index - 1].code, letter.code))
                 std::tie(lastPhrase, usedAtPhrase) = std::pair(index, used);
+            if (EndsClause(letters[index - 1].code)) std::tie(lastClause, usedAtClause) = std::pair(index, used);
         } else if (index > first && seams[index] == Seam::Avoided) {
             lastAvoided = index;
         }
         used += letter.advance;
         if (used <= width + Tolerance || letter.code == ' ') continue;
+        if (lastClause > first && usedAtClause >= width * PhraseShare) return lastClause;
         if (lastPhrase > first && usedAtPhrase >= width * PhraseShare) return lastPhrase;
         if (lastBreak > first) return lastBreak;
         if (splitsWords && lastAvoided > first) return lastAvoided;
