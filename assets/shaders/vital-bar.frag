@@ -1,15 +1,18 @@
 // A bar that fills from the left, on a quad from -0.5 to 0.5. With "_RotValue" above 0 it bends into an arc of that
-// many degrees, which "_ClipValue" thins from the inside.
-uniform float _HPValue, _OutlineWidth, _RotValue, _ClipMode, _ClipValue, _Aspect;
+// many degrees, which "_ClipValue" thins from the inside. Each bar's corners carry its own fill, arc and thinning, so
+// that all the bars are one draw.
+uniform float _OutlineWidth, _Aspect;
 uniform vec4 _OutLineColor, _HPBarHighColor, _HPBarMedColor, _HPBarLowColor;
 
 in vec2 vUv;
+in vec4 vNormal;
 out vec4 oColor;
 
 // Bars fade out between these distances from the eye, so that none lies across a close-up.
 const float Far = 21.0, Near = 19.0;
 
 void main() {
+    float _HPValue = vNormal.x, _RotValue = vNormal.y, _ClipMode = vNormal.z, _ClipValue = vNormal.w;
     vec2 at = vUv;
     float aspect = _Aspect;
     if (_RotValue > 0.0) {

@@ -4,6 +4,7 @@
 
 #include "engine/model/Mesh.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
 namespace {
 constexpr uint32_t NoCorner = UINT32_MAX;
@@ -128,8 +129,13 @@ void DrawList::AddFaces(const Mesh& mesh, bool areFront, std::vector<uint32_t>& 
 bool DrawList::AddMesh(const PlacedMesh& placed, const Material& material, bool hasOutline) {
     if (!Place(placed)) return false;
     std::vector<uint32_t>& indices = IndicesOf(material);
+    const List<std::string>& carried = material.GetShader().cornerValues;
+    Vec4 values(0);
+    for (size_t i = 0; i < std::min<size_t>(carried.size(), 4); ++i) values[int(i)] = material.Get(carried[i]);
     AddFaces(placed.mesh, true, indices, [&](const Vertex& vertex, Vec3 position) {
         const auto [red, green, blue] = vertex.color;
+        if (!carried.empty())
+            return Corner{position, Vec3(values), values.w, Vec2(vertex.position), {red, green, blue, 255}};
         return Corner{position,
                       Unit(Bend(bones, vertex, vertex.normal, 0)),
                       vertex.glow / 255.0f,

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
+
 #include "engine/render/CatalogCache.h"
 #include "engine/render/Shader.h"
 
@@ -91,8 +93,14 @@ bool Material::HasOutline() const {
 }
 
 bool Material::LooksLike(const Material& other) const {
-    return &GetShader() == &other.GetShader() && values == other.values && textures == other.textures &&
-           features == other.features;
+    if (&GetShader() != &other.GetShader() || textures != other.textures || features != other.features) return false;
+    const List<std::string>& carried = GetShader().cornerValues;
+    if (carried.empty()) return values == other.values;
+    const auto isShared = [&](const std::string& key) { return std::ranges::find(carried, key) == carried.end(); };
+    for (const auto* material : {this, &other})
+        for (const auto& [key, value] : material->values)
+            if (isShared(key) && Value(key) != other.Value(key)) return false;
+    return true;
 }
 
 void Read(const Data& data, Material& material) {

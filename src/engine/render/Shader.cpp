@@ -7,6 +7,7 @@ void Shader::Describe(Schema<Shader>& schema) {
     schema.Field("order", &Shader::order).Field("blends", &Shader::blends).Field("shown", &Shader::shown);
     schema.Field("outline", &Shader::outline).Field("values", &Shader::values).Field("colors", &Shader::colors);
     schema.Field("textures", &Shader::textures).Field("kept", &Shader::isKept);
+    schema.Field("cornerValues", &Shader::cornerValues);
 }
 
 const Shader& Shader::Named(std::string_view name) {

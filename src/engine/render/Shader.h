@@ -25,6 +25,9 @@ struct Shader {
     bool outline = false;
     // It depends on nothing but the view and its values, so while they stay, a picture of it is kept and copied.
     bool isKept = false;
+    // Up to four values that each corner carries in its normal and glow instead of the draw, so that surfaces that
+    // differ only in them share one draw.
+    List<std::string> cornerValues;
     OrderedMap<std::string, float> values;
     OrderedMap<std::string, Color> colors;
     OrderedMap<std::string, std::string> textures;

@@ -54,6 +54,24 @@ TEST_F(Drawing, EqualMaterialsShareADrawAndEachObjectKeepsItsOwnValues) {
     EXPECT_EQ(Listed().Batches().size(), 2u);
 }
 
+TEST_F(Drawing, BarsOfDifferentFillShareADrawAndEachCornerCarriesItsBarsFill) {
+    const Ref<Node> row =
+        Make("<node><repeat count='3'><node><ModelRenderer model='quad' material='vital-bar'/></node></repeat></node>");
+    const auto bar = [&](int index) -> Material& { return row->Child(index)->Get<ModelRenderer>()->GetMaterial(); };
+    bar(0).Set("_HPValue", 0.25f);
+    bar(1).Set("_RotValue", 90);
+    const DrawList& listed = Listed();
+    ASSERT_EQ(listed.Batches().size(), 1u);
+    const List<float> fills = {0.25f, 1, 1}, arcs = {0, 90, 0};
+    for (int index = 0; index < 3; ++index) {
+        const DrawList::Corner& corner = listed.Corners()[listed.Batches()[0].indices[index * 6]];
+        EXPECT_EQ(corner.normal.x, fills[index]) << index;
+        EXPECT_EQ(corner.normal.y, arcs[index]) << index;
+    }
+    bar(2).Set("_Aspect", 1);
+    EXPECT_EQ(Listed().Batches().size(), 2u) << "a value of the draw still splits it";
+}
+
 TEST_F(Drawing, AnEffectEndsByItselfWithoutEverBeingDrawnAndPlaysAgainWhenShown) {
     const Ref<Node> hit = Make("<node><Particles effect='hit' whenDone='Hide'/></node>");
     RunSeconds(1);
