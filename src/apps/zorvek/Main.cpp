@@ -27,7 +27,7 @@ void Play(const Game::Options& options) {
         Input::PumpEvents();
         const SteadyClock::time_point now = SteadyClock::now();
         engine.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
-        display.Present(renderer.FrameRate());
+        display.Pace(renderer.FrameRate());
     }
 }
 

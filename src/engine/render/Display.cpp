@@ -31,7 +31,7 @@ Display::Display(const DisplayOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the world has a target of its own
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // for a world drawn straight into the window
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
@@ -69,8 +69,13 @@ void Display::Finish() {
     glFinish();
 }
 
-void Display::Present(int framesPerSecond) {
+// A software renderer may hand back a window that is still being drawn; the wait also times the drawing.
+void Display::Show() {
+    if (IsSoftware()) glFinish();
     SDL_GL_SwapWindow(window);
+}
+
+void Display::Pace(int framesPerSecond) {
     if (framesPerSecond <= 0) return;
     // Counting from the last frame's planned end keeps the rate exact; a late frame is not made up for.
     const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / framesPerSecond;

@@ -30,8 +30,10 @@ public:
 
     // Waits until everything has been drawn, for timing a frame.
     void Finish();
-    // Shows what was drawn, then sleeps for what is left of the frame. A rate of 0 does not sleep.
-    void Present(int framesPerSecond);
+    // Shows what was drawn, once it has all been drawn.
+    void Show();
+    // Sleeps for what is left of the frame. A rate of 0 does not sleep.
+    void Pace(int framesPerSecond);
 
 private:
     [[noreturn]] void Fail(const std::string& what);

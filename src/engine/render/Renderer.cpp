@@ -119,21 +119,27 @@ Renderer::Gl& Renderer::UseGl() {
     return *gl;
 }
 
+// The last frame is shown only once this one has been worked out, so that a software renderer's threads are still
+// drawing it while the main thread steps the game and lists the scene.
 void Renderer::Draw() {
     EdgeSmoothing& smoothing = UseGl().smoothing;
-    if (PrepareOverlays()) {
+    const bool isHidden = PrepareOverlays();
+    const auto start = std::chrono::steady_clock::now();
+    const Ref<Camera> camera = isHidden ? nullptr : ListWorld();
+    if (isUnshown) display->Show();
+    if (isHidden) {
         counts = {};
         GlTarget::Bind(WindowFramebuffer, Width(), Height());
-        return DrawOverlays();
-    }
-    const auto start = std::chrono::steady_clock::now();
-    DrawWorld(WindowFramebuffer, smoothing.IsOn());
-    if (display->IsSoftware()) {
-        glFinish();
-        smoothing.NoteFrame(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    } else {
+        PaintWorld(gl->list, camera ? camera->background : NoSceneColor, WindowFramebuffer,
+                   smoothing.IsOn() && counts.triangles > 0);
     }
     DrawOverlays();
+    glFlush();
+    isUnshown = true;
+    if (!isHidden && display->IsSoftware())
+        smoothing.NoteFrame(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 Bitmap Renderer::Capture() {
@@ -143,7 +149,8 @@ Bitmap Renderer::Capture() {
         counts = {};
         target.Bind();
     } else {
-        DrawWorld(target.Id(), true);
+        const Ref<Camera> camera = ListWorld();
+        PaintWorld(gl->list, camera ? camera->background : NoSceneColor, target.Id(), true);
     }
     DrawOverlays();
     Bitmap bitmap = target.Read();
@@ -151,23 +158,29 @@ Bitmap Renderer::Capture() {
     return bitmap;
 }
 
-void Renderer::DrawWorld(unsigned framebuffer, bool isSmooth) {
+Ref<Camera> Renderer::ListWorld() {
     const Ref<Camera> camera = Camera::Main();
     if (camera)
         ListScene(*camera, gl->list);
     else
         gl->list.Begin({});
     counts = {int(gl->list.Batches().size()), gl->list.TriangleCount()};
-    PaintWorld(gl->list, camera ? camera->background : NoSceneColor, framebuffer, isSmooth && counts.triangles > 0);
+    return camera;
 }
 
 void Renderer::PaintWorld(const DrawList& list, Color background, unsigned framebuffer, bool isSmooth) {
     const int width = RoundToInt(Aspect() * float(renderHeight));
+    const bool isSameSize = width == Width() && renderHeight == Height();
+    // A copy waits for the drawing to end; the window, which has a depth buffer of its own, is drawn straight into.
+    if (!isSmooth && isSameSize && framebuffer == WindowFramebuffer) {
+        GlTarget::Bind(framebuffer, width, renderHeight);
+        gl->painter.Paint(list, background, float(Time::Now()));
+        return;
+    }
     const GlTarget* world = &Sized(gl->world, width, renderHeight, isSmooth ? Samples : 0);
     world->Bind();
     gl->painter.Paint(list, background, float(Time::Now()));
     // Smoothing is undone straight into a framebuffer of the same size and kind, which spares a copy of every pixel.
-    const bool isSameSize = width == Width() && renderHeight == Height();
     if (world->samples > 0 && isSameSize && gl->resolvesInto.value_or(framebuffer) == framebuffer) {
         const bool isCopied = world->CopyTo(framebuffer, Width(), Height());
         gl->resolvesInto = isCopied ? framebuffer : NoFramebuffer;

@@ -8,7 +8,9 @@
 #include "base/Math.h"
 #include "engine/Engine.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Ref.h"
 
+class Camera;
 class Display;
 class DrawList;
 
@@ -42,7 +44,7 @@ public:
 
     int RenderHeight() const { return renderHeight; }
     void SetRenderHeight(int pixels) { renderHeight = pixels; }
-    // The cap that the program hands to Display::Present.
+    // The cap that the program hands to Display::Pace.
     int FrameRate() const { return frameRate; }
     void SetFrameRate(int framesPerSecond) { frameRate = framesPerSecond; }
 
@@ -50,6 +52,7 @@ public:
 
     // ---- These throw without a display.
 
+    // Shows the frame drawn before, and starts drawing this one, which the next call shows.
     void Draw();
     // The frame as Draw would show it.
     Bitmap Capture();
@@ -68,7 +71,8 @@ private:
     void WarmUp();
     // Whether the overlays hide the world.
     bool PrepareOverlays();
-    void DrawWorld(unsigned framebuffer, bool isSmooth);
+    // Lists the scene as the main camera sees it, and counts it.
+    Ref<Camera> ListWorld();
     // Through the world's target at the render height, onto the framebuffer at the window's size.
     void PaintWorld(const DrawList& list, Color background, unsigned framebuffer, bool isSmooth);
     void DrawOverlays();
@@ -78,4 +82,5 @@ private:
     List<Overlay> overlays;
     int renderHeight = 720;
     int frameRate = 60;
+    bool isUnshown = false;  // a frame was drawn that the window does not show yet
 };

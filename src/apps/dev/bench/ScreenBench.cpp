@@ -14,16 +14,26 @@ constexpr float CameraSettles = 3;  // seconds for the camera to come to the hom
 
 void Draw() {
     Engine::Use<Renderer>().Draw();
+}
+
+// The whole of one frame's drawing, with nothing left over from the last.
+void DrawAlone() {
+    Draw();
     glFinish();
 }
 
+// A frame is shown by the next one's draw, which thus pays for the last frame's drawing, as in the game. The software
+// renderer goes on drawing while the game steps, so a draw is timed with the step before it.
 void MeasureScreen(Playthrough& play, const std::string& name) {
     play.RunSeconds(1);
-    Report("screens." + name + ".first_draw", MillisecondsOf(Draw), "ms");
+    glFinish();
+    Report("screens." + name + ".first_draw", MillisecondsOf(DrawAlone), "ms");
     List<double> draws, layouts;
     for (int frame = 0; frame < Frames; ++frame) {
-        play.RunFrame();
-        draws.push_back(MillisecondsOf(Draw));
+        draws.push_back(MillisecondsOf([&] {
+            play.RunFrame();
+            Draw();
+        }));
         layouts.push_back(MillisecondsOf([] { Engine::Use<Ui>().WidgetAt(Vec2(-1)); }));
     }
     Report("screens." + name + ".draw", Percentile(draws, 50), "ms");

@@ -164,7 +164,7 @@ const Tool window("proving", "Opens the engine's proving ground in a window.", [
         Input::PumpEvents();
         const SteadyClock::time_point now = SteadyClock::now();
         engine.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
-        display.Present(renderer.FrameRate());
+        display.Pace(renderer.FrameRate());
     }
     fmt::print("{}\n", Outcome());
     return 0;
