@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/DrawList.h"
@@ -10,6 +11,10 @@
 #include "engine/render/gl/GlTarget.h"
 
 namespace {
+
+// A software renderer only starts on what it has been handed at a flush. Flushing every few thousand triangles lets
+// its threads draw the first while the main thread sets up the rest.
+constexpr size_t IndicesPerFlush = 3 * 4000;
 
 void SetSwitch(GLenum name, bool isOn) {
     isOn ? glEnable(name) : glDisable(name);
@@ -87,13 +92,25 @@ void GlPainter::Paint(const DrawList& list, Color background, float time) {
         if (batch->material->GetShader().isKept && DrawKept(list, *batch, *current, first, time))
             current = nullptr;  // the copy used a program of its own
         else
-            glDrawElements(GL_TRIANGLES, GLsizei(batch->indices.size()), GL_UNSIGNED_INT,
-                           Offset(first * sizeof(uint32_t)));
+            DrawTriangles(first, batch->indices.size());
         first += batch->indices.size();
     }
     glDisable(GL_DEPTH_TEST);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
+}
+
+void GlPainter::DrawTriangles(size_t first, size_t count) {
+    while (count > 0) {
+        const size_t part = std::min(count, IndicesPerFlush - unflushed);
+        glDrawElements(GL_TRIANGLES, GLsizei(part), GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)));
+        first += part;
+        count -= part;
+        unflushed += part;
+        if (unflushed < IndicesPerFlush) continue;
+        glFlush();
+        unflushed = 0;
+    }
 }
 
 // A picture is made only once the batch has looked the same for two frames, so a moving view costs nothing more.

@@ -14,7 +14,7 @@
 
 struct Shader;
 
-// Hands draw lists to GL, one draw for each batch.
+// Hands draw lists to GL, one draw for each batch, a few thousand triangles at a time.
 class GlPainter {
 public:
     GlPainter();
@@ -41,8 +41,11 @@ private:
     // Copies the batch from its picture when it looks as it did the frame before; false when it must be drawn.
     bool DrawKept(const DrawList& list, const DrawList::Batch& batch, const GlProgram& program, size_t first,
                   float time);
+    // The triangles of the element buffer from index `first` on, with a flush after each few thousand.
+    void DrawTriangles(size_t first, size_t count);
 
     unsigned vertexArray = 0;
+    size_t unflushed = 0;  // indices drawn since the last flush
     unsigned buffers[2] = {};
     GlTextures textures;
     Kept kept;
