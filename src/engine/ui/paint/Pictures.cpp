@@ -5,9 +5,12 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <tuple>
 
 #include "base/Format.h"
 #include "engine/assets/Assets.h"
+#include "engine/model/Model.h"
+#include "engine/render/Portrait.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/text/Font.h"
@@ -43,6 +46,9 @@ struct LayeredPicture {
     float aspect = 1;
     List<PictureLayer> layers;
 };
+
+// Drawings and photographs made ahead by MakePart, by name and size, until Draw takes them.
+std::map<std::tuple<std::string, int, int>, Bitmap> madeParts;
 
 // The icon font's style sheet is its only list of names: `.mdi-sword:before {` and then `content: "\F4E5";`.
 std::map<std::string, char32_t> ReadPictogramNames() {
@@ -150,14 +156,19 @@ Bitmap DrawPictogram(char32_t code, int width, int height) {
     return bitmap;
 }
 
+// Where a layer lies in pixels of the whole: its corner and its size.
+std::pair<glm::ivec2, glm::ivec2> LayerArea(const PictureLayer& layer, int width, int height) {
+    const Vec2 whole(width, height);
+    const Rect box{whole * (0.5f + layer.offset - layer.scale * 0.5f), whole * layer.scale};
+    const Rect place = Pictures::Place(layer.picture, box, layer.fit);
+    return {glm::round(place.corner), glm::max(glm::round(place.size), 1.0f)};
+}
+
 Bitmap DrawLayers(const LayeredPicture& picture, int width, int height) {
     Bitmap bitmap(width, height);
-    const Vec2 whole(width, height);
     for (const PictureLayer& layer : picture.layers) {
-        const Rect box{whole * (0.5f + layer.offset - layer.scale * 0.5f), whole * layer.scale};
-        const Rect place = Pictures::Place(layer.picture, box, layer.fit);
-        const glm::ivec2 size = glm::max(glm::round(place.size), 1.0f);
-        Blend(bitmap, Pictures::Draw(layer.picture, size.x, size.y), glm::round(place.corner), size, layer.color);
+        const auto [corner, size] = LayerArea(layer, width, height);
+        Blend(bitmap, Pictures::Draw(layer.picture, size.x, size.y), corner, size, layer.color);
     }
     return bitmap;
 }
@@ -190,8 +201,37 @@ Bitmap Pictures::Draw(const std::string& name, int width, int height) {
     if (const char32_t code = PictogramCode(name)) return DrawPictogram(code, width, height);
     if (const Data* entry = Assets::Catalog("pictures").Find(name))
         return DrawLayers(Read<LayeredPicture>(*entry), width, height);
+    if (auto made = madeParts.extract({name, width, height})) return std::move(made.mapped());
     if (Assets::Exists(DrawingFile(name))) return LoadDrawing(name, width, height);
     if (const std::string subject = Subject(name); !subject.empty())
         return Engine::Use<Renderer>().Portray(subject, width, height);
     throw std::runtime_error("there is no picture \"" + name + "\"");
+}
+
+bool Pictures::MakePart(const std::string& name, int width, int height) {
+    if (name.starts_with(HolePrefix)) return MakePart(WithoutHole(name), width, height);
+    if (PictogramCode(name) != 0) return false;
+    if (const Data* entry = Assets::Catalog("pictures").Find(name)) {
+        for (const PictureLayer& layer : Read<LayeredPicture>(*entry).layers) {
+            const auto [corner, size] = LayerArea(layer, width, height);
+            if (MakePart(layer.picture, size.x, size.y)) return true;
+        }
+        return false;
+    }
+    const auto key = std::make_tuple(name, width, height);
+    if (madeParts.contains(key)) return false;
+    if (Assets::Exists(DrawingFile(name))) {
+        madeParts.emplace(key, LoadDrawing(name, width, height));
+        return true;
+    }
+    const std::string subject = Subject(name);
+    if (subject.empty()) return false;
+    // The models of a photograph take as long as the photograph itself.
+    for (const ModelName& model : Portrait::Named(subject).models)
+        if (!Model::IsBuilt(model)) {
+            Model::Named(model);
+            return true;
+        }
+    madeParts.emplace(key, Engine::Use<Renderer>().Portray(subject, width, height));
+    return true;
 }
