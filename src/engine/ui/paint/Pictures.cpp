@@ -2,9 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <pugixml.hpp>
+
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "base/Format.h"
@@ -115,11 +118,29 @@ Bitmap DrawHoled(const std::string& name, int width, int height) {
     return bitmap;
 }
 
+// A drawing's own size in whole pixels, as it is drawn when no size is asked for: its width and height, or else its
+// view box's. None where it does not give them as plain numbers.
+std::optional<Vec2> OwnSize(const std::string& name) {
+    pugi::xml_document document;
+    if (!document.load_string(Assets::ReadFile(DrawingFile(name)).c_str())) return std::nullopt;
+    const pugi::xml_node svg = document.child("svg");
+    const auto number = [](std::string_view text) { return text.empty() ? std::nullopt : TryNumber(text); };
+    std::optional<double> width = number(svg.attribute("width").value());
+    std::optional<double> height = number(svg.attribute("height").value());
+    const List<std::string> box = Split(svg.attribute("viewBox").value(), ' ');
+    if (!width && box.Count() == 4) width = number(box[2]);
+    if (!height && box.Count() == 4) height = number(box[3]);
+    if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
+    return glm::ceil(Vec2(*width, *height));
+}
+
 float FindAspect(const std::string& name) {
     if (name.starts_with(HolePrefix)) return FindAspect(WithoutHole(name));
     if (PictogramCode(name) != 0) return 1;
     if (const Data* entry = Assets::Catalog("pictures").Find(name)) return Read<LayeredPicture>(*entry).aspect;
     if (!Assets::Exists(DrawingFile(name))) return AnyAspect;
+    // Reading the size spares drawing the whole picture, which takes milliseconds for a detailed one.
+    if (const std::optional<Vec2> size = OwnSize(name)) return size->x / size->y;
     const Bitmap drawing = LoadDrawing(name, 0, 0);
     return static_cast<float>(drawing.width) / static_cast<float>(drawing.height);
 }
@@ -127,11 +148,17 @@ float FindAspect(const std::string& name) {
 // Lays `source` over an area of `target`, taking the nearest pixel where their sizes differ.
 void Blend(Bitmap& target, const Bitmap& source, glm::ivec2 corner, glm::ivec2 size, Color tint) {
     const auto read = [](const uint8_t* pixel) { return Vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f; };
+    const Vec4 tinting = tint.ToVec4();
     const glm::ivec2 start = glm::max(corner, 0), end = glm::min(corner + size, {target.width, target.height});
+    // The source's columns, worked out once rather than for every pixel.
+    std::vector<int> fromX;
+    for (int x = start.x; x < end.x; ++x) fromX.push_back((x - corner.x) * source.width / size.x);
     for (int y = start.y; y < end.y; ++y) {
+        const int fromY = (y - corner.y) * source.height / size.y;
         for (int x = start.x; x < end.x; ++x) {
-            const glm::ivec2 from = (glm::ivec2(x, y) - corner) * glm::ivec2(source.width, source.height) / size;
-            const Vec4 over = read(source.At(from.x, from.y)) * tint.ToVec4();
+            const uint8_t* from = source.At(fromX[x - start.x], fromY);
+            if (from[3] == 0) continue;
+            const Vec4 over = read(from) * tinting;
             if (over.a <= 0) continue;
             uint8_t* pixel = target.At(x, y);
             const Vec4 under = read(pixel);
