@@ -122,12 +122,21 @@ Mesh Build(const Data& data, Surroundings around, bool isUsed) {
     return mesh;
 }
 
+std::map<std::string, Model, std::less<>>& Built() {
+    static std::map<std::string, Model, std::less<>> models;
+    return models;
+}
+
 }  // namespace
 
 const Model& Model::Named(std::string_view name, Where askedAt) {
-    static std::map<std::string, Model, std::less<>> cache;
+    std::map<std::string, Model, std::less<>>& cache = Built();
     if (const auto found = cache.find(name); found != cache.end()) return found->second;
     return cache.emplace(name, FromData(Assets::Catalog("models").Get(name, askedAt))).first->second;
+}
+
+bool Model::IsBuilt(std::string_view name) {
+    return Built().contains(name);
 }
 
 Model Model::FromData(const Data& entry) {

@@ -12,6 +12,8 @@ struct Skeleton;
 struct Model {
     // Throws, with the file and line, when the entry is missing or wrong.
     static const Model& Named(std::string_view name, Where askedAt = {});
+    // Whether Named would find it built, for work that is spread over frames.
+    static bool IsBuilt(std::string_view name);
     static Model FromData(const Data& entry);
 
     Mesh mesh;

@@ -37,6 +37,18 @@ void Canvas::Draw(Painter& painter) {
     DrawTree(*this, painter);
 }
 
+void Canvas::Rehearse(Widget& hidden, Painter& painter) {
+    Layout::Run(*this, Engine::Use<Ui>().CanvasSize(), hidden.node);
+    const Painter::Look outer = painter.look;
+    // A panel that has faded out is painted as it will be once it has faded in.
+    const float opacity = std::exchange(hidden.opacity, 1.0f);
+    if (const Ref<Widget> above = hidden.node->Parent()->GetInParents<Widget>())
+        painter.look.toPixels = painter.look.toPixels * above->toCanvas;
+    DrawTree(hidden, painter);
+    hidden.opacity = opacity;
+    painter.look = outer;
+}
+
 void Canvas::DrawTree(Widget& widget, Painter& painter) {
     if (widget.opacity <= 0 || widget.motion.IsCollapsed()) return;
     const Painter::Look outer = painter.look;

@@ -12,6 +12,8 @@ public:
 
     void LayOut();
     void Draw(Painter& painter);
+    // Lays out a hidden widget of the canvas, whose parent is shown, and paints it as it would be shown.
+    void Rehearse(Widget& hidden, Painter& painter);
     // The topmost solid widget at a point.
     Ref<Widget> WidgetAt(Vec2 point);
     // Lays the canvas out, and lists the widgets that take part.

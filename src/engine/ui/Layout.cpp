@@ -37,9 +37,9 @@ float CapToFit(std::vector<float> lengths, float room) {
 
 }  // namespace
 
-void Layout::Run(Widget& root, Vec2 size) {
+void Layout::Run(Widget& root, Vec2 size, const Node* alsoShown) {
     root.children.clear();
-    Gather(root, *root.node, nullptr);
+    Gather(root, *root.node, nullptr, alsoShown);
     root.box = {Vec2(0), size};
     for (const int axis : {0, 1}) {
         Layout(axis).Measure(root);
@@ -49,17 +49,17 @@ void Layout::Run(Widget& root, Vec2 size) {
 }
 
 // A node without a widget is looked through.
-void Layout::Gather(Widget& parent, const Node& node, const Control* control) {
+void Layout::Gather(Widget& parent, const Node& node, const Control* control, const Node* alsoShown) {
     for (const Node* child : node.Children()) {
-        if (!child->IsShown() || child->IsBeingDestroyed()) continue;
+        if ((!child->IsShown() && child != alsoShown) || child->IsBeingDestroyed()) continue;
         Widget* widget = child->Get<Widget>().Get();
         if (!widget) {
-            Gather(parent, *child, control);
+            Gather(parent, *child, control, alsoShown);
         } else if (widget->IsEnabled() && Applies(widget->when, control) && !dynamic_cast<Canvas*>(widget)) {
             parent.children.push_back(widget);
             widget->children.clear();
             const auto* own = dynamic_cast<const Control*>(widget);
-            Gather(*widget, *child, own ? own : control);
+            Gather(*widget, *child, own ? own : control, alsoShown);
         }
     }
 }

@@ -12,7 +12,8 @@ class Widget;
 // each axis what the widgets want is gathered from the leaves up, and the room is handed out from the root down.
 class Layout {
 public:
-    static void Run(Widget& root, Vec2 size);
+    // A hidden node below the root can be laid out as if it were shown.
+    static void Run(Widget& root, Vec2 size, const Node* alsoShown = nullptr);
 
 private:
     // A stretch of one axis.
@@ -22,7 +23,7 @@ private:
 
     explicit Layout(int axis) : axis(axis) {}
 
-    static void Gather(Widget& parent, const Node& node, const Control* control);
+    static void Gather(Widget& parent, const Node& node, const Control* control, const Node* alsoShown);
     static void Move(Widget& widget);
     static std::vector<Widget*> InFlow(const Widget& parent);
     static int GridColumns(const Widget& grid);

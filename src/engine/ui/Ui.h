@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/List.h"
 #include "engine/Engine.h"
@@ -38,19 +39,29 @@ public:
     // The topmost solid widget at a point of the canvas.
     Ref<Widget> WidgetAt(Vec2 point) const;
 
+    // While the widget is hidden and its parent shown, its pictures are made ahead, a piece a frame, so that they are
+    // ready the first time it is shown. Again whenever the window or the language changes.
+    void Warm(Ref<Widget> widget);
+
     Touches touches{*this};
     // The field that has the keyboard.
     Ref<InputField> focus;
     // Plays a control's sound; the game sets it, since it knows whether effects are on.
     std::function<void(const std::string& sound)> playSound;
 
+    void Run(Phase phase) override;
+
 private:
     friend class Canvas;
     friend class WorldText;
 
+    struct Warming;
+
     // Lays the canvases out and paints them into a list, which is drawn over the world later. It answers whether they
     // hide the whole window.
     bool Prepare(Vec2 pixels);
+    // Answers whether it took this frame's piece.
+    bool WarmPiece(Warming& warming, Vec2 pixels);
 
     Lookup lookup;
     std::string font = "latin";
@@ -58,5 +69,6 @@ private:
     Vec2 canvasSize = DesignSize;
     List<Canvas*> canvases;  // bottom first
     List<WorldText*> worldTexts;
+    std::vector<Warming> warmings;
     std::unique_ptr<Painter> painter;
 };

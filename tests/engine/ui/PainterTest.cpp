@@ -1,6 +1,7 @@
 #include "UiTest.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/paint/Atlas.h"
 
 namespace {
@@ -67,6 +68,40 @@ TEST_F(PainterTest, ASolidPanelOverTheWholeWindowSparesDrawingTheWorld) {
     }
     renderer.Capture();
     EXPECT_GT(renderer.counts.draws, 0) << "the world comes back with the panel gone";
+}
+
+// The frame in which a hidden panel is first shown, in an engine of its own so that nothing is made beforehand. A
+// warmed panel waits long enough for all its pieces, and may then be given another picture.
+Bitmap FirstShowing(Display& display, const std::string& picture, bool isWarmed, const std::string& changedTo = "") {
+    Engine engine;
+    Renderer& renderer = Engine::Use<Renderer>();
+    renderer.Attach(display);
+    const Ref<Node> canvas = Make(R"(<canvas><box name="Panel" hidden="true" size="fill" opacity="0">
+                                       <image name="Art" size="260 180" picture=")" +
+                                  picture + R"(" background="#203040"/></box></canvas>)");
+    Node& panel = *canvas->FindNode("Panel");
+    if (isWarmed) Engine::Use<Ui>().Warm(panel.Get<Widget>());
+    RunSeconds(2);
+    if (!changedTo.empty()) panel.FindNode("Art")->Get<Image>()->SetPicture(changedTo);
+    panel.Show();
+    panel.Get<Widget>()->SetOpacity(1);
+    return renderer.Capture();
+}
+
+TEST(Warming, APanelWarmedWhileHiddenShowsWhatItWouldHaveShownCold) {
+    Display display{{.isOffscreen = true, .width = 640, .height = 360}};
+    const struct {
+        const char *picture, *changedTo;
+    } cases[] = {
+        {"modes/extra", ""},         // layers of drawings and photographs
+        {"hole:0.3:ui/halo", ""},    // a drawing with a hole
+        {"modes/extra", "ui/halo"},  // what was made ahead is not what is shown
+    };
+    for (const auto& [picture, changedTo] : cases) {
+        const Bitmap cold = FirstShowing(display, changedTo[0] ? changedTo : picture, false);
+        const Bitmap warmed = FirstShowing(display, picture, true, changedTo);
+        EXPECT_TRUE(cold.pixels == warmed.pixels) << picture << " " << changedTo;
+    }
 }
 
 TEST_F(PainterTest, PicturesOfManyHeightsShareOneSheetWhileItHasRoom) {

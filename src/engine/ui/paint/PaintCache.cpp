@@ -48,10 +48,14 @@ const PaintCache::Glyph& PaintCache::GlyphOf(const Font& font, char32_t code, in
                             {Vec2(shape.left - 1, shape.top - 1), Vec2(bitmap.width, bitmap.height)}};
 }
 
-const Atlas::Region& PaintCache::PictureOf(const std::string& name, Vec2 pixels, bool isGrey) {
+glm::ivec2 PaintCache::MadeSize(Vec2 pixels) {
     const float longest = std::max(pixels.x, pixels.y);
     const int madeLongest = std::min(Stepped(longest < DoublesBelow ? longest * 2 : longest), LargestSide);
-    const glm::ivec2 size = glm::max(glm::round(pixels * (static_cast<float>(madeLongest) / longest)), 1.0f);
+    return glm::max(glm::round(pixels * (static_cast<float>(madeLongest) / longest)), 1.0f);
+}
+
+const Atlas::Region& PaintCache::PictureOf(const std::string& name, Vec2 pixels, bool isGrey) {
+    const glm::ivec2 size = MadeSize(pixels);
     const auto [entry, isNew] = pictures.try_emplace({size.x, size.y, isGrey, name});
     if (!isNew) return entry->second;
     try {
@@ -60,6 +64,18 @@ const Atlas::Region& PaintCache::PictureOf(const std::string& name, Vec2 pixels,
         Log::Error("{}", error.what());
     }
     return entry->second;
+}
+
+bool PaintCache::Prepare(const std::string& name, Vec2 pixels, bool isGrey) {
+    const glm::ivec2 size = MadeSize(pixels);
+    if (pictures.contains({size.x, size.y, isGrey, name})) return false;
+    try {
+        if (Pictures::MakePart(name, size.x, size.y)) return true;
+    } catch (const std::exception&) {
+        // PictureOf reports it.
+    }
+    PictureOf(name, pixels, isGrey);
+    return true;
 }
 
 void PaintCache::Trim() {

@@ -72,8 +72,9 @@ void Painter::SetPortion(const Rect& box, FillSweep sweep, float amount) {
 void Painter::PaintPicture(const std::string& name, const Rect& box, PictureFit fit, const Plate& plate, Color color) {
     const Rect place = OnPixels(Pictures::Place(name, box, fit));
     if (place.IsEmpty()) return;
-    const Atlas::Region& region = cache.PictureOf(name, place.size * pixelsPerUnit, look.isGrey);
-    if (region.texture == PaintList::NoTexture) return;
+    const Atlas::Region* made = PictureOf(name, place.size * pixelsPerUnit);
+    if (!made) return;
+    const Atlas::Region& region = *made;
     if (fit == PictureFit::Contain) return PaintQuad(place, region, Shade(color));
 
     // Half a texel in, or the edge would fade into the atlas's gutter.
@@ -87,8 +88,9 @@ void Painter::PaintPicture(const std::string& name, const Rect& box, PictureFit 
 }
 
 void Painter::PaintSliced(const std::string& name, const Rect& box, float slice, Color color) {
-    const Atlas::Region& region = cache.PictureOf(name, Vec2(SlicedPictureSide * pixelsPerUnit), look.isGrey);
-    if (region.texture == PaintList::NoTexture) return;
+    const Atlas::Region* made = PictureOf(name, Vec2(SlicedPictureSide * pixelsPerUnit));
+    if (!made) return;
+    const Atlas::Region& region = *made;
     const Vec2 rim = glm::min(Vec2(slice * SlicedPictureSide), box.size * 0.5f);
     const Vec2 stops[] = {box.corner, box.corner + rim, box.End() - rim, box.End()};
     const float shares[] = {0, slice, 1 - slice, 1};
@@ -133,6 +135,15 @@ void Painter::PaintQuad(const Rect& area, const Atlas::Region& region, Vec4 colo
     Emit(quad, region.texture);
 }
 
+const Atlas::Region* Painter::PictureOf(const std::string& name, Vec2 pixels) {
+    if (wishes) {
+        wishes->push_back({name, pixels, look.isGrey});
+        return nullptr;
+    }
+    const Atlas::Region& region = cache.PictureOf(name, pixels, look.isGrey);
+    return region.texture == PaintList::NoTexture ? nullptr : &region;
+}
+
 Vec4 Painter::Shade(Color color) const {
     const Vec4 own = color.ToVec4();
     const Vec4 tinted = Vec4(look.isGrey ? Greyed(own) : Vec3(own), own.a) * look.tint.ToVec4();
@@ -174,6 +185,7 @@ void Painter::Emit(std::span<const Corner> polygon, unsigned texture) {
 }
 
 void Painter::EmitWhole(std::span<const Corner> polygon, unsigned texture) {
+    if (wishes) return;
     scratch.clear();
     for (const Corner& corner : polygon)
         scratch.push_back({look.toPixels(corner.position), corner.uv, glm::packUnorm4x8(corner.color)});

@@ -32,6 +32,13 @@ public:
         float madeAtSize = 0;  // for letters whose size keeps changing: the size to make them at
     };
 
+    // A picture that a rehearsal found still to be made.
+    struct Wish {
+        std::string name;
+        Vec2 pixels;
+        bool isGrey;
+    };
+
     static Vec3 Greyed(Vec3 color);
 
     // Compiles what painting needs and loads the pictograms, so that the first screen need not wait for them. It paints
@@ -58,7 +65,13 @@ public:
     // The pen is on the baseline.
     void PaintLetters(std::span<const Paragraph::Letter> letters, Vec2 pen, const Lettering& lettering);
 
+    // Makes one piece of a picture ahead of its painting; answers false once it is made.
+    bool Prepare(const Wish& wish) { return cache.Prepare(wish.name, wish.pixels, wish.isGrey); }
+
     Look look;
+    // While it is set, painting is a rehearsal: nothing is painted, the letters are made, and the pictures that are
+    // still to be made are added to it.
+    std::vector<Wish>* wishes = nullptr;
 
 private:
     struct Corner {
@@ -74,6 +87,8 @@ private:
 
     static std::vector<Corner> Clipped(std::span<const Corner> polygon, const HalfPlane& side);
 
+    // None when it cannot be made, or during a rehearsal.
+    const Atlas::Region* PictureOf(const std::string& name, Vec2 pixels);
     Vec4 Shade(Color color) const;
     Rect OnPixels(const Rect& box) const;
     Outline OutlineOf(const Plate& plate, const Rect& box, float inset) const;

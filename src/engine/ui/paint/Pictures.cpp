@@ -2,12 +2,18 @@
 
 #include <SDL_image.h>
 
+#include <pugixml.hpp>
+
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <tuple>
 
 #include "base/Format.h"
 #include "engine/assets/Assets.h"
+#include "engine/model/Model.h"
+#include "engine/render/Portrait.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/text/Font.h"
@@ -43,6 +49,9 @@ struct LayeredPicture {
     float aspect = 1;
     List<PictureLayer> layers;
 };
+
+// Drawings and photographs made ahead by MakePart, by name and size, until Draw takes them.
+std::map<std::tuple<std::string, int, int>, Bitmap> madeParts;
 
 // The icon font's style sheet is its only list of names: `.mdi-sword:before {` and then `content: "\F4E5";`.
 std::map<std::string, char32_t> ReadPictogramNames() {
@@ -109,11 +118,29 @@ Bitmap DrawHoled(const std::string& name, int width, int height) {
     return bitmap;
 }
 
+// A drawing's own size in whole pixels, as it is drawn when no size is asked for: its width and height, or else its
+// view box's. None where it does not give them as plain numbers.
+std::optional<Vec2> OwnSize(const std::string& name) {
+    pugi::xml_document document;
+    if (!document.load_string(Assets::ReadFile(DrawingFile(name)).c_str())) return std::nullopt;
+    const pugi::xml_node svg = document.child("svg");
+    const auto number = [](std::string_view text) { return text.empty() ? std::nullopt : TryNumber(text); };
+    std::optional<double> width = number(svg.attribute("width").value());
+    std::optional<double> height = number(svg.attribute("height").value());
+    const List<std::string> box = Split(svg.attribute("viewBox").value(), ' ');
+    if (!width && box.Count() == 4) width = number(box[2]);
+    if (!height && box.Count() == 4) height = number(box[3]);
+    if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
+    return glm::ceil(Vec2(*width, *height));
+}
+
 float FindAspect(const std::string& name) {
     if (name.starts_with(HolePrefix)) return FindAspect(WithoutHole(name));
     if (PictogramCode(name) != 0) return 1;
     if (const Data* entry = Assets::Catalog("pictures").Find(name)) return Read<LayeredPicture>(*entry).aspect;
     if (!Assets::Exists(DrawingFile(name))) return AnyAspect;
+    // Reading the size spares drawing the whole picture, which takes milliseconds for a detailed one.
+    if (const std::optional<Vec2> size = OwnSize(name)) return size->x / size->y;
     const Bitmap drawing = LoadDrawing(name, 0, 0);
     return static_cast<float>(drawing.width) / static_cast<float>(drawing.height);
 }
@@ -121,11 +148,17 @@ float FindAspect(const std::string& name) {
 // Lays `source` over an area of `target`, taking the nearest pixel where their sizes differ.
 void Blend(Bitmap& target, const Bitmap& source, glm::ivec2 corner, glm::ivec2 size, Color tint) {
     const auto read = [](const uint8_t* pixel) { return Vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f; };
+    const Vec4 tinting = tint.ToVec4();
     const glm::ivec2 start = glm::max(corner, 0), end = glm::min(corner + size, {target.width, target.height});
+    // The source's columns, worked out once rather than for every pixel.
+    std::vector<int> fromX;
+    for (int x = start.x; x < end.x; ++x) fromX.push_back((x - corner.x) * source.width / size.x);
     for (int y = start.y; y < end.y; ++y) {
+        const int fromY = (y - corner.y) * source.height / size.y;
         for (int x = start.x; x < end.x; ++x) {
-            const glm::ivec2 from = (glm::ivec2(x, y) - corner) * glm::ivec2(source.width, source.height) / size;
-            const Vec4 over = read(source.At(from.x, from.y)) * tint.ToVec4();
+            const uint8_t* from = source.At(fromX[x - start.x], fromY);
+            if (from[3] == 0) continue;
+            const Vec4 over = read(from) * tinting;
             if (over.a <= 0) continue;
             uint8_t* pixel = target.At(x, y);
             const Vec4 under = read(pixel);
@@ -150,14 +183,19 @@ Bitmap DrawPictogram(char32_t code, int width, int height) {
     return bitmap;
 }
 
+// Where a layer lies in pixels of the whole: its corner and its size.
+std::pair<glm::ivec2, glm::ivec2> LayerArea(const PictureLayer& layer, int width, int height) {
+    const Vec2 whole(width, height);
+    const Rect box{whole * (0.5f + layer.offset - layer.scale * 0.5f), whole * layer.scale};
+    const Rect place = Pictures::Place(layer.picture, box, layer.fit);
+    return {glm::round(place.corner), glm::max(glm::round(place.size), 1.0f)};
+}
+
 Bitmap DrawLayers(const LayeredPicture& picture, int width, int height) {
     Bitmap bitmap(width, height);
-    const Vec2 whole(width, height);
     for (const PictureLayer& layer : picture.layers) {
-        const Rect box{whole * (0.5f + layer.offset - layer.scale * 0.5f), whole * layer.scale};
-        const Rect place = Pictures::Place(layer.picture, box, layer.fit);
-        const glm::ivec2 size = glm::max(glm::round(place.size), 1.0f);
-        Blend(bitmap, Pictures::Draw(layer.picture, size.x, size.y), glm::round(place.corner), size, layer.color);
+        const auto [corner, size] = LayerArea(layer, width, height);
+        Blend(bitmap, Pictures::Draw(layer.picture, size.x, size.y), corner, size, layer.color);
     }
     return bitmap;
 }
@@ -190,8 +228,37 @@ Bitmap Pictures::Draw(const std::string& name, int width, int height) {
     if (const char32_t code = PictogramCode(name)) return DrawPictogram(code, width, height);
     if (const Data* entry = Assets::Catalog("pictures").Find(name))
         return DrawLayers(Read<LayeredPicture>(*entry), width, height);
+    if (auto made = madeParts.extract({name, width, height})) return std::move(made.mapped());
     if (Assets::Exists(DrawingFile(name))) return LoadDrawing(name, width, height);
     if (const std::string subject = Subject(name); !subject.empty())
         return Engine::Use<Renderer>().Portray(subject, width, height);
     throw std::runtime_error("there is no picture \"" + name + "\"");
+}
+
+bool Pictures::MakePart(const std::string& name, int width, int height) {
+    if (name.starts_with(HolePrefix)) return MakePart(WithoutHole(name), width, height);
+    if (PictogramCode(name) != 0) return false;
+    if (const Data* entry = Assets::Catalog("pictures").Find(name)) {
+        for (const PictureLayer& layer : Read<LayeredPicture>(*entry).layers) {
+            const auto [corner, size] = LayerArea(layer, width, height);
+            if (MakePart(layer.picture, size.x, size.y)) return true;
+        }
+        return false;
+    }
+    const auto key = std::make_tuple(name, width, height);
+    if (madeParts.contains(key)) return false;
+    if (Assets::Exists(DrawingFile(name))) {
+        madeParts.emplace(key, LoadDrawing(name, width, height));
+        return true;
+    }
+    const std::string subject = Subject(name);
+    if (subject.empty()) return false;
+    // The models of a photograph take as long as the photograph itself.
+    for (const ModelName& model : Portrait::Named(subject).models)
+        if (!Model::IsBuilt(model)) {
+            Model::Named(model);
+            return true;
+        }
+    madeParts.emplace(key, Engine::Use<Renderer>().Portray(subject, width, height));
+    return true;
 }

@@ -20,4 +20,9 @@ Rect Place(const std::string& name, const Rect& box, PictureFit fit);
 // At about this size: a drawing keeps its shape. Throws when there is no such picture.
 Bitmap Draw(const std::string& name, int width, int height);
 
+// Makes one of the slow parts of the picture that Draw would make at that size (a drawing, a model of a photograph,
+// or the photograph), and keeps it until Draw takes it. Answers false when no such part is left to make, so that work
+// can be spread over frames.
+bool MakePart(const std::string& name, int width, int height);
+
 }  // namespace Pictures

@@ -45,6 +45,7 @@ void UIStackManager::Describe(Schema<UIStackManager>& schema) {
         .Field("animMoveTime", &UIStackManager::animMoveTime)
         .Field("StackBlur", &UIStackManager::StackBlur)
         .Field("panels", &UIStackManager::panels)
+        .Field("warms", &UIStackManager::warms)
         .Operation("AddStackUI", &UIStackManager::AddStackUIFrom)
         .Operation("ToggleStackUI", &UIStackManager::ToggleStackUI)
         .Operation("BackStackUI", &UIStackManager::BackStackUI)
@@ -53,6 +54,7 @@ void UIStackManager::Describe(Schema<UIStackManager>& schema) {
 
 void UIStackManager::OnStart() {
     toggleGroup = node->GetInParents<ToggleGroup>();
+    for (const Ref<Widget>& panel : warms) Engine::Use<Ui>().Warm(panel);
 }
 
 void UIStackManager::OnFrame() {

@@ -5,6 +5,7 @@
 class Toggle;
 class ToggleGroup;
 class UIStack;
+class Widget;
 
 // Keeps the stack of open panels, hides the hub's world behind them, and answers the back key for the whole scene.
 class UIStackManager : public Component {
@@ -38,6 +39,7 @@ private:
     void MoveAll();
 
     Ref<Node> StackBlur;
-    Ref<Node> panels;  // holds them all, directly or in groups
+    Ref<Node> panels;         // holds them all, directly or in groups
+    List<Ref<Widget>> warms;  // panels whose pictures are made while they wait, so that they open at once
     Ref<ToggleGroup> toggleGroup;
 };
