@@ -120,26 +120,32 @@ Renderer::Gl& Renderer::UseGl() {
 }
 
 // The last frame is shown only once this one has been worked out, so that a software renderer's threads are still
-// drawing it while the main thread steps the game and lists the scene.
+// drawing it while the main thread steps the game and lists the scene. A frame whose cost is to be timed waits for its
+// world to be drawn; the last frame's drawing is not counted.
 void Renderer::Draw() {
+    using Clock = std::chrono::steady_clock;
     EdgeSmoothing& smoothing = UseGl().smoothing;
     const bool isHidden = PrepareOverlays();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const Ref<Camera> camera = isHidden ? nullptr : ListWorld();
+    const Clock::duration listing = Clock::now() - start;
     if (isUnshown) display->Show();
     if (isHidden) {
         counts = {};
         GlTarget::Bind(WindowFramebuffer, Width(), Height());
     } else {
+        const bool isTimed = display->IsSoftware() && smoothing.IsTimedFrame();
+        const auto painting = Clock::now();
         PaintWorld(gl->list, camera ? camera->background : NoSceneColor, WindowFramebuffer,
                    smoothing.IsOn() && counts.triangles > 0);
+        if (isTimed) {
+            glFinish();
+            smoothing.NoteFrame(std::chrono::duration<double, std::milli>(listing + Clock::now() - painting).count());
+        }
     }
     DrawOverlays();
     glFlush();
     isUnshown = true;
-    if (!isHidden && display->IsSoftware())
-        smoothing.NoteFrame(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 Bitmap Renderer::Capture() {

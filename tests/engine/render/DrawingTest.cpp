@@ -147,6 +147,16 @@ TEST(EdgeSmoothing, RidesOutAHitchButGivesWayToSlowFrames) {
     EXPECT_TRUE(isOnAfter(500, 5));
 }
 
+// Waiting for a plain frame to be drawn costs it the overlap with the next step, so few are timed.
+TEST(EdgeSmoothing, TimesEveryFrameWhileOnAndOneInThirtyWhileOff) {
+    EdgeSmoothing smoothing;
+    EXPECT_TRUE(smoothing.IsTimedFrame() && smoothing.IsTimedFrame());
+    while (smoothing.IsOn()) smoothing.NoteFrame(40);
+    int timed = 0;
+    for (int frame = 0; frame < 300; ++frame) timed += smoothing.IsTimedFrame() ? 1 : 0;
+    EXPECT_EQ(timed, 10);
+}
+
 TEST(Renderer, CapturesTheWorldTheRightWayRoundAtAnyRenderHeight) {
     Display display({.isOffscreen = true, .width = 640, .height = 360});
     Engine engine;
