@@ -71,8 +71,8 @@ bool PaintCache::Prepare(const std::string& name, Vec2 pixels, bool isGrey) {
     if (pictures.contains({size.x, size.y, isGrey, name})) return false;
     try {
         if (Pictures::MakePart(name, size.x, size.y)) return true;
-    } catch (const std::exception&) {
-        // PictureOf reports it.
+    } catch (const std::exception& error) {
+        Log::Debug("{} is made whole, which reports what is wrong: {}", name, error.what());
     }
     PictureOf(name, pixels, isGrey);
     return true;
