@@ -3,9 +3,10 @@
 #include <algorithm>
 
 namespace {
-constexpr double SlowestSmoothFrame = 22;
+// Leaves the step and the screens room within a frame of 60 a second.
+constexpr double SlowestSmoothFrame = 15;
 // Smoothing about doubles the cost; the gap to the other limit keeps it from going on and off.
-constexpr double SlowestPlainFrameToSmooth = 8;
+constexpr double SlowestPlainFrameToSmooth = 6;
 constexpr int FramesToTurnOff = 6;
 constexpr int PlainFramesPerTiming = 30;
 constexpr int TimingsToTurnOn = 4;  // two seconds of plain frames
